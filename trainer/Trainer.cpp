@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "Trainer.h"
+
+#include "Conversions.h"
+#include "Texts.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace trainer {
+
+namespace {
+
+constexpr std::uint32_t kCastTickInterval = 25; // ms; 40 ticks of 0.5 unit fill 20 units
+
+std::string Line(std::string_view name, const std::string& value) {
+    std::string line(name);
+    line += value;
+    return line;
+}
+
+} // namespace
+
+Trainer::Trainer(const TrainerParts& parts) : parts_(parts) {}
+
+void Trainer::EnterStartingState() {
+    parts_.pbMobCast.Reset();
+    parts_.pbCharCast.Reset();
+    parts_.tMob.SetEnabled(false);
+    parts_.tMob.SetInterval(kCastTickInterval);
+    parts_.tMobCastPause.SetEnabled(false);
+    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(settings_.Pause));
+    state_.MobCasting = false;
+    parts_.tChar.SetEnabled(false);
+    parts_.tChar.SetInterval(kCastTickInterval);
+    parts_.tReuse.SetEnabled(false);
+    parts_.tReuse.SetInterval(SecondsToMilliseconds(settings_.Reuse));
+    ResetStatistics();
+}
+
+void Trainer::ResetStatistics() {
+    state_.MobCastCount = 0;
+    state_.CharCastCount = 0;
+    state_.EarlyCureCount = 0;
+    state_.DotsNotRemovedCount = 0;
+    state_.DotsRemovedCount = 0;
+    state_.TotalRemovalTime = 0;
+    // A landing from before the reset is no longer among the DoTs not removed, so a
+    // cure after the reset must not remove it (the count would go below zero).
+    state_.LandingSettled = true;
+}
+
+void Trainer::UpdateStatistics() {
+    if (state_.MobCastEndTick > 0 && !state_.MobCasting && !state_.LandingSettled &&
+        state_.CharCastEndTick >= state_.MobCastEndTick) {
+        const std::uint32_t delay = state_.CharCastEndTick - state_.MobCastEndTick;
+        --state_.DotsNotRemovedCount;
+        ++state_.DotsRemovedCount;
+        state_.TotalRemovalTime += delay;
+        state_.LandingSettled = true;
+        resultCaption_ = std::string(texts::kRemovedAfter) + std::to_string(delay) +
+                         std::string(texts::kMilliseconds);
+    }
+    if (state_.MobCasting && state_.CharCastEndTick > 0) {
+        resultCaption_ = std::string(texts::kTooEarly);
+        ++state_.EarlyCureCount;
+    }
+    ShowResult(resultCaption_, true);
+
+    lines_.clear();
+    lines_.push_back(Line(texts::kMobCasts, std::to_string(state_.MobCastCount)));
+    lines_.push_back(Line(texts::kCharCasts, std::to_string(state_.CharCastCount)));
+    lines_.push_back(Line(texts::kDotsRemoved, std::to_string(state_.DotsRemovedCount)));
+    lines_.push_back(Line(texts::kDotsNotRemoved, std::to_string(state_.DotsNotRemovedCount)));
+    lines_.push_back(Line(texts::kEarlyCures, std::to_string(state_.EarlyCureCount)));
+    lines_.push_back(Line(texts::kTotalRemovalTime, std::to_string(state_.TotalRemovalTime)));
+    if (state_.DotsRemovedCount > 0) {
+        const std::int64_t average =
+            std::int64_t{state_.TotalRemovalTime} / std::int64_t{state_.DotsRemovedCount};
+        lines_.push_back(Line(texts::kAverageRemovalTime, std::to_string(average)));
+    }
+    parts_.view.ShowStatistics(lines_);
+}
+
+void Trainer::StartMobCast() {
+    state_.MobCastEndTick = 0;
+    parts_.pbMobCast.SetMax(SecondsToBarUnits(settings_.MobCast));
+    parts_.pbMobCast.SetText(std::string(texts::kMobSpell));
+    parts_.tMob.SetEnabled(true);
+    parts_.tMobCastPause.SetEnabled(false);
+    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(settings_.Pause));
+    state_.MobCasting = true;
+    ShowResult({}, false);
+}
+
+void Trainer::FinishMobCast() {
+    ++state_.DotsNotRemovedCount;
+    state_.MobCastEndTick = parts_.clock.Now();
+    state_.LandingSettled = false;
+    parts_.pbMobCast.Reset();
+    parts_.tMobCastPause.SetEnabled(settings_.DoCast);
+    parts_.tMob.SetEnabled(false);
+    state_.MobCasting = false;
+    ++state_.MobCastCount;
+    UpdateStatistics();
+}
+
+void Trainer::StartCure() {
+    state_.CharCastEndTick = 0;
+    parts_.pbCharCast.SetMax(SecondsToBarUnits(settings_.CharCast));
+    parts_.pbCharCast.SetText(std::string(texts::kCureSpell));
+    // A cure already casting keeps its timer's phase and its bar's position.
+    parts_.tChar.SetEnabled(true);
+    parts_.tReuse.SetInterval(SecondsToMilliseconds(settings_.Reuse));
+    parts_.view.SetCureEnabled(false);
+    parts_.tReuse.SetEnabled(true);
+}
+
+void Trainer::FinishCharCast() {
+    state_.CharCastEndTick = parts_.clock.Now();
+    parts_.pbCharCast.Reset();
+    parts_.tChar.SetEnabled(false);
+    ++state_.CharCastCount;
+    UpdateStatistics();
+}
+
+void Trainer::tMobTimer() {
+    if (parts_.pbMobCast.Tick()) {
+        FinishMobCast();
+    }
+}
+
+void Trainer::tMobCastPauseTimer() {
+    if (!state_.MobCasting) {
+        StartMobCast();
+    }
+}
+
+void Trainer::tCharTimer() {
+    if (parts_.pbCharCast.Tick()) {
+        FinishCharCast();
+    }
+}
+
+void Trainer::tReuseTimer() {
+    parts_.tReuse.SetEnabled(false);
+    parts_.view.SetCureEnabled(true);
+}
+
+void Trainer::cbDoCastClick(bool ticked) {
+    settings_.DoCast = ticked;
+    if (ticked) {
+        StartMobCast();
+    } else if (state_.MobCasting) {
+        // The cast the user cut short still lands its DoT.
+        FinishMobCast();
+    } else {
+        // During the pause nothing is casting, so nothing lands: the cycle just stops.
+        parts_.tMobCastPause.SetEnabled(false);
+    }
+    parts_.view.SetResetEnabled(!ticked);
+}
+
+void Trainer::bbClearStatClick() {
+    ResetStatistics();
+    UpdateStatistics();
+}
+
+void Trainer::sePausePropertiesChange(int seconds) {
+    settings_.Pause = seconds;
+    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(seconds));
+}
+
+void Trainer::seMobCastPropertiesChange(double seconds) {
+    settings_.MobCast = seconds;
+    parts_.pbMobCast.SetMax(SecondsToBarUnits(seconds));
+}
+
+void Trainer::seCharCastPropertiesChange(double seconds) {
+    settings_.CharCast = seconds;
+    parts_.pbCharCast.SetMax(SecondsToBarUnits(seconds));
+}
+
+void Trainer::seReusePropertiesChange(double seconds) {
+    settings_.Reuse = seconds;
+    parts_.tReuse.SetInterval(SecondsToMilliseconds(seconds));
+}
+
+void Trainer::ShowResult(std::string caption, bool visible) {
+    resultCaption_ = std::move(caption);
+    resultVisible_ = visible;
+    parts_.view.ShowResult(resultCaption_, resultVisible_);
+}
+
+} // namespace trainer
