@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "support/RecordingView.h"
+
+namespace trainer::sim {
+
+void RecordingView::ShowResult(const std::string& caption, bool visible) {
+    ResultCaption = caption;
+    ResultVisible = visible;
+}
+
+void RecordingView::ShowStatistics(const std::vector<std::string>& lines) {
+    Statistics = lines;
+    ++StatisticsShown;
+}
+
+void RecordingView::SetCureEnabled(bool enabled) {
+    CureEnabled = enabled;
+}
+
+void RecordingView::SetResetEnabled(bool enabled) {
+    ResetEnabled = enabled;
+}
+
+} // namespace trainer::sim

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/TrainerView.h"
+
+#include <string>
+#include <vector>
+
+namespace trainer::sim {
+
+// Holds what the windows would show. Starts as the main window and the cure button do:
+// label hidden and empty, list empty, both buttons enabled.
+class RecordingView final : public TrainerView {
+public:
+    void ShowResult(const std::string& caption, bool visible) override;
+    void ShowStatistics(const std::vector<std::string>& lines) override;
+    void SetCureEnabled(bool enabled) override;
+    void SetResetEnabled(bool enabled) override;
+
+    std::string ResultCaption;
+    bool ResultVisible = false;
+    std::vector<std::string> Statistics;
+    int StatisticsShown = 0; // refreshes of the list
+    bool CureEnabled = true;
+    bool ResetEnabled = true;
+};
+
+} // namespace trainer::sim
