@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+
+// What /proc tells about a running process, read from outside it.
+struct ProcessSample {
+    std::chrono::steady_clock::time_point At;
+    std::uint64_t CpuNanoseconds = 0;  // time its live threads spent on a CPU
+    std::uint64_t ContextSwitches = 0; // voluntary + involuntary, all live threads
+};
+
+ProcessSample SampleProcess(pid_t pid);
+
+struct Usage {
+    double CpuPercent = 0;       // of one core
+    double WakeupsPerSecond = 0; // context switches per second: each one ends a sleep or a slice
+};
+
+Usage UsageBetween(const ProcessSample& from, const ProcessSample& to);
+
+// VmHWM: the most resident memory the process has had, in KiB.
+std::uint64_t PeakResidentKib(pid_t pid);
+
+int ThreadCount(pid_t pid);
