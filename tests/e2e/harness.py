@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+"""The base of every end-to-end test: the shared desktop, the program, the screenshots."""
+
+import os
+import re
+import unittest
+from dataclasses import dataclass
+
+from trainer_app import Trainer
+from xtools import XTools
+
+
+@dataclass
+class Session:
+    desktop: object
+    program: str
+    shots_dir: str
+
+
+class TrainerTestCase(unittest.TestCase):
+    session = None  # set by the runner before any test runs
+
+    @classmethod
+    def setUpClass(cls):
+        cls.xt = XTools(cls.session.desktop.env)
+
+    @classmethod
+    def launch_trainer(cls, stem):
+        return Trainer(cls.session.desktop, cls.xt, cls.session.program, f"{stem}-program.log")
+
+    @classmethod
+    def save_screenshot(cls, stem):
+        cls.xt.screenshot(os.path.join(cls.session.shots_dir, f"{stem}.png"))
+
+    def start_trainer(self):
+        """A fresh program for this test, ended when the test ends."""
+        trainer = self.launch_trainer(self.stem())
+        self.addCleanup(trainer.stop)
+        # Cleanups run last in first out: the picture is taken before the program stops.
+        self.addCleanup(self.screenshot, "end")
+        return trainer
+
+    def screenshot(self, label):
+        self.save_screenshot(f"{self.stem()}-{label}")
+
+    def stem(self):
+        return re.sub(r"^.*?\.", "", self.id())  # Class.test, without the module

@@ -1,0 +1,107 @@
+# SPDX-License-Identifier: MIT
+"""The floating windows as a desktop user meets them: moving, resizing, closing, stacking."""
+
+from dataclasses import replace
+
+from bar_pixels import text_span
+from harness import TrainerTestCase
+from trainer_app import CHAR_CAST_EDIT, CURE_WINDOW_HANDLE
+from waiting import holds_for, wait_until
+
+MOVE_TIMEOUT = 3.0
+STATE_TIMEOUT = 5.0
+ABOVE = "_NET_WM_STATE_ABOVE"
+OTHER_PROGRAM = "cure-e2e-other"
+
+
+def drag_handle(name, rect):
+    """Where a user grabs the window: a bar anywhere, the cure window beside its button."""
+    if name == "cure button":
+        return (rect.x + CURE_WINDOW_HANDLE[0], rect.y + CURE_WINDOW_HANDLE[1])
+    return rect.centre
+
+
+class FloatingWindows(TrainerTestCase):
+    def test_a_drag_with_either_button_moves_the_window(self):
+        trainer = self.start_trainer()
+        floating = trainer.windows.floating()
+        # Each drag also shows that the one before it left no move mode behind,
+        # hence one more left drag after the last right one.
+        drags = [(name, button, delta)
+                 for name in floating
+                 for button, delta in ((1, (50, 30)), (3, (-20, 45)))]
+        drags.append(("mob bar", 1, (15, -25)))
+        for name, button, (dx, dy) in drags:
+            window = floating[name]
+            with self.subTest(window=name, button=button):
+                before = self.xt.client_rect(window)
+                start = drag_handle(name, before)
+                self.xt.drag(start, (start[0] + dx, start[1] + dy), button)
+                expected = replace(before, x=before.x + dx, y=before.y + dy)
+                wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                           f"the {name} to follow the drag to {expected}",
+                           lambda rect: rect == expected)
+        self.screenshot("moved")
+
+    def test_a_drag_on_the_frame_resizes_a_bar_and_its_content(self):
+        trainer = self.start_trainer()
+        # Give each bar a text to centre: the mob's cast, and a cure long enough to look at.
+        trainer.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up", "Page_Up", "Page_Up")
+        trainer.tick_repeat_box()
+        trainer.point_at_cure_button()
+        self.xt.click_here(1)
+        growth = 60
+        for name in ("mob bar", "char bar"):
+            window = trainer.windows.floating()[name]
+            with self.subTest(name):
+                before = self.xt.client_rect(window)
+                edge = (before.x + before.width - 1, before.y + before.height // 2)
+                self.xt.drag(edge, (edge[0] + growth, edge[1]))
+                expected = replace(before, width=before.width + growth)
+                after = wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                                   f"the {name} to grow to {expected}",
+                                   lambda rect: rect == expected)
+                span = wait_until(lambda: text_span(self.xt.grab(after)), MOVE_TIMEOUT,
+                                  f"the text on the {name}")
+                self.assertAlmostEqual((span[0] + span[1]) / 2, after.width / 2, delta=3,
+                                       msg=f"text at columns {span} centred on the grown bar")
+        self.screenshot("resized")
+
+    def test_a_close_request_leaves_them_open(self):
+        trainer = self.start_trainer()
+        floating = trainer.windows.floating()
+        for window in floating.values():
+            self.xt.close_request(window)
+        # Nothing announces a refused close: watch for a while that nothing closes.
+        still_open = holds_for(
+            lambda: trainer.running() and all(self.xt.is_viewable(w) for w in floating.values()),
+            1.0,
+        )
+        self.assertTrue(still_open, {name: self.xt.is_viewable(w) for name, w in floating.items()})
+
+    def test_they_stay_above_others_only_while_the_program_is_active(self):
+        trainer = self.start_trainer()
+        floating = trainer.windows.floating()
+
+        def above_states():
+            return {name: ABOVE in self.xt.net_wm_state(w) for name, w in floating.items()}
+
+        self.xt.activate(trainer.windows.main)
+        wait_until(above_states, STATE_TIMEOUT, "all above while the program is active",
+                   lambda states: all(states.values()))
+
+        other = self.session.desktop.spawn(
+            ["xmessage", "-name", OTHER_PROGRAM, "-geometry", "+560+560", "другая программа"])
+        self.addCleanup(self.session.desktop.forget, other)
+        other_window = wait_until(
+            lambda: [w for w in self.xt.windows_named(OTHER_PROGRAM) if self.xt.is_viewable(w)],
+            STATE_TIMEOUT, "another program's window")[0]
+        self.xt.activate(other_window)
+        wait_until(above_states, STATE_TIMEOUT, "none above while another program is active",
+                   lambda states: not any(states.values()))
+        self.screenshot("other-program-active")
+
+        self.xt.activate(trainer.windows.main)
+        wait_until(above_states, STATE_TIMEOUT, "all above again once the program is active",
+                   lambda states: all(states.values()))

@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+"""The four windows as the program opens them."""
+
+from harness import TrainerTestCase
+from trainer_app import CHAR_BAR, CURE_BUTTON_WINDOW, MAIN_CLIENT, MOB_BAR
+
+
+class StartUpLayout(TrainerTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The tests only look, so one start of the program serves them all.
+        cls.trainer = cls.launch_trainer(cls.__name__)
+        cls.addClassCleanup(cls.trainer.stop)
+        cls.addClassCleanup(cls.save_screenshot, f"{cls.__name__}-start-up")
+
+    def test_main_window_client_area(self):
+        main = self.trainer.windows.main
+        client = self.xt.client_rect(main)
+        self.assertEqual((client.width, client.height), (MAIN_CLIENT.width, MAIN_CLIENT.height))
+        # The place is the window's own; openbox's frame may sit around it or the
+        # client may be pushed in by the frame's left and top.
+        left, _right, top, _bottom = self.xt.frame_extents(main) or (0, 0, 0, 0)
+        frame_origin = (client.x - left, client.y - top)
+        self.assertIn(
+            (MAIN_CLIENT.x, MAIN_CLIENT.y),
+            {(client.x, client.y), frame_origin},
+            f"main window client {client}, frame extents left {left} top {top}",
+        )
+
+    def test_main_window_has_a_fixed_decorated_frame(self):
+        main = self.trainer.windows.main
+        left, right, top, bottom = self.xt.frame_extents(main)
+        self.assertGreater(top, 0, "the main window has a caption bar")
+        hints = self.xt.size_hints(main)
+        size = f"{MAIN_CLIENT.width} by {MAIN_CLIENT.height}"
+        self.assertRegex(hints, rf"minimum size: {size}", "the main window cannot shrink")
+        self.assertRegex(hints, rf"maximum size: {size}", "the main window cannot grow")
+
+    def test_floating_windows_open_at_their_places(self):
+        for name, window, expected in self._floating():
+            with self.subTest(name):
+                self.assertEqual(self.xt.client_rect(window), expected)
+
+    def test_floating_windows_have_no_decoration(self):
+        for name, window, _expected in self._floating():
+            with self.subTest(name):
+                self.assertEqual(self.xt.frame_extents(window), (0, 0, 0, 0))
+
+    def _floating(self):
+        windows = self.trainer.windows
+        return (
+            ("mob bar", windows.mob_bar, MOB_BAR),
+            ("char bar", windows.char_bar, CHAR_BAR),
+            ("cure button window", windows.button, CURE_BUTTON_WINDOW),
+        )

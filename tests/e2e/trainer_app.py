@@ -1,0 +1,140 @@
+# SPDX-License-Identifier: MIT
+"""The program under test, started on the desktop and known by its four windows."""
+
+from dataclasses import dataclass
+
+from waiting import wait_until
+from xtools import Rect
+
+MAIN_TITLE = "Тренажер ворнеля"
+START_TIMEOUT = 15.0
+
+# Where the windows open: client areas in screen pixels.
+MAIN_CLIENT = Rect(759, 495, 586, 259)
+MOB_BAR = Rect(498, 516, 236, 24)
+CHAR_BAR = Rect(497, 593, 234, 25)
+CURE_BUTTON_WINDOW = Rect(588, 699, 87, 41)
+
+# Controls of the main window, in its client coordinates.
+REPEAT_BOX = Rect(28, 36, 121, 17)
+COPY_BUTTON = Rect(492, 192, 75, 25)
+CHAR_CAST_EDIT = Rect(144, 116, 105, 21)
+
+# Cure button window: the button covers its left part; right of it is the drag handle.
+CURE_BUTTON_FACE = (20, 18)
+CURE_WINDOW_HANDLE = (66, 20)
+
+
+@dataclass(frozen=True)
+class TrainerWindows:
+    main: int
+    mob_bar: int
+    char_bar: int
+    button: int
+
+    def floating(self):
+        return {"mob bar": self.mob_bar, "char bar": self.char_bar, "cure button": self.button}
+
+
+class Trainer:
+    def __init__(self, desktop, xtools, program, log_name):
+        self.desktop = desktop
+        self.x = xtools
+        self.process = desktop.spawn([program], log_name=log_name)
+        self.windows = self._find_windows()
+
+    def stop(self):
+        self.desktop.forget(self.process)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def _find_windows(self):
+        def snapshot():
+            if not self.running():
+                raise AssertionError(
+                    f"the program ended at start-up with exit code {self.process.returncode}"
+                )
+            found = {}
+            for window in self.x.windows_of(self.process.pid):
+                client = self.x.client_window(window)
+                if client and client.viewable:
+                    found[window] = client.rect
+            return found
+
+        def complete(found):
+            titles = [self.x.title(window) for window in found]
+            return MAIN_TITLE in titles and len(found) >= 4
+
+        found = wait_until(snapshot, START_TIMEOUT, "the four windows to show", complete)
+        main = next(window for window in found if self.x.title(window) == MAIN_TITLE)
+        others = {window: rect for window, rect in found.items() if window != main}
+        # Each floating window is the one that opened nearest its own place, so a
+        # window at a wrong place or of a wrong size still gets its name and the
+        # layout test can say what is wrong with it.
+        assigned = {}
+        for name, expected in (("mob", MOB_BAR), ("char", CHAR_BAR), ("button", CURE_BUTTON_WINDOW)):
+            window = min(
+                (w for w in others if w not in assigned.values()),
+                key=lambda w: distance(others[w], expected),
+            )
+            assigned[name] = window
+        return TrainerWindows(main, assigned["mob"], assigned["char"], assigned["button"])
+
+    # The player's actions
+
+    def click_main(self, point, button=1):
+        origin = self.x.client_rect(self.windows.main)
+        self.x.click(origin.x + point[0], origin.y + point[1], button)
+
+    def click_control(self, control, button=1):
+        self.click_main(control.centre, button)
+
+    def tick_repeat_box(self):
+        # The box itself sits at the left of the control.
+        self.click_main((REPEAT_BOX.x + 7, REPEAT_BOX.y + REPEAT_BOX.height // 2))
+
+    def point_at_cure_button(self):
+        origin = self.x.client_rect(self.windows.button)
+        self.x.move_pointer(origin.x + CURE_BUTTON_FACE[0], origin.y + CURE_BUTTON_FACE[1])
+
+    def press_copy(self):
+        self.click_control(COPY_BUTTON)
+
+
+def distance(rect, expected):
+    return abs(rect.x - expected.x) + abs(rect.y - expected.y) + abs(
+        rect.width - expected.width
+    ) + abs(rect.height - expected.height)
+
+
+UTF8_TARGET = "UTF8_STRING"
+WINDOWS_1251_TARGET = "text/plain;charset=windows-1251"
+
+
+def statistics_lines(text):
+    """The copied lines, or None unless every line ends in CR LF."""
+    if text is None or not text.endswith("\r\n"):
+        return None
+    lines = text[: -len("\r\n")].split("\r\n")
+    if any("\r" in line or "\n" in line for line in lines):
+        return None
+    return lines
+
+
+def copy_statistics(trainer, accept, timeout, what):
+    """Presses "Копировать" until the clipboard's text passes accept; returns the text.
+
+    The statistics change only when a cast ends, so pressing again is how a player
+    would wait for them too.
+    """
+
+    def copy_and_read():
+        trainer.press_copy()
+        data = trainer.x.clipboard(UTF8_TARGET)
+        return data.decode("utf-8", errors="replace") if data is not None else None
+
+    return wait_until(
+        copy_and_read, timeout, what, lambda text: text is not None and accept(text),
+        interval=0.2,
+    )

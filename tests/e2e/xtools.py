@@ -1,0 +1,210 @@
+# SPDX-License-Identifier: MIT
+"""The desktop as a user and a window manager see it, through the standard X tools."""
+
+import re
+import subprocess
+import time
+from dataclasses import dataclass
+
+# Without these pauses openbox can stay in its move mode after a quick drag and
+# swallow the next click.
+DRAG_PAUSE = 0.15
+
+
+@dataclass(frozen=True)
+class Rect:
+    x: int
+    y: int
+    width: int
+    height: int
+
+    def __str__(self):
+        return f"{self.width}x{self.height} at {self.x},{self.y}"
+
+    @property
+    def centre(self):
+        return (self.x + self.width // 2, self.y + self.height // 2)
+
+
+@dataclass(frozen=True)
+class ClientWindow:
+    """What xwininfo tells of a client window: its client area on the screen."""
+
+    rect: Rect
+    viewable: bool
+
+
+class Image:
+    """A grabbed area of the screen, as RGB pixels."""
+
+    def __init__(self, width, height, rgb):
+        self.width = width
+        self.height = height
+        self._rgb = rgb
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self._rgb[offset:offset + 3])
+
+    def row(self, y):
+        return [self.pixel(x, y) for x in range(self.width)]
+
+
+def parse_ppm(data):
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    if not match:
+        raise ValueError("not a binary PPM image")
+    width, height = int(match.group(1)), int(match.group(2))
+    if int(match.group(3)) != 255:
+        raise ValueError("expected 8 bits a sample")
+    return Image(width, height, data[match.end():match.end() + width * height * 3])
+
+
+class XTools:
+    def __init__(self, env):
+        self.env = env
+
+    def run(self, *args, check=True):
+        result = subprocess.run(
+            args, env=self.env, capture_output=True, timeout=15, check=False
+        )
+        if check and result.returncode != 0:
+            raise RuntimeError(
+                f"{' '.join(args)} failed ({result.returncode}): "
+                f"{result.stderr.decode(errors='replace').strip()}"
+            )
+        return result
+
+    def text(self, *args, check=True):
+        return self.run(*args, check=check).stdout.decode("utf-8", errors="replace")
+
+    # Windows
+
+    def windows_of(self, pid):
+        result = self.run("xdotool", "search", "--pid", str(pid), check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def windows_named(self, instance_name):
+        """Windows by the instance part of their class, for programs that set no pid."""
+        result = self.run("xdotool", "search", "--classname", instance_name, check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def client_window(self, window):
+        """The client area's absolute position and size, or None once the window is gone."""
+        result = self.run("xwininfo", "-id", str(window), check=False)
+        if result.returncode != 0:
+            return None
+        info = result.stdout.decode(errors="replace")
+
+        def number(label):
+            return int(re.search(rf"{label}:\s+(-?\d+)", info).group(1))
+
+        return ClientWindow(
+            Rect(
+                number("Absolute upper-left X"),
+                number("Absolute upper-left Y"),
+                number("Width"),
+                number("Height"),
+            ),
+            "IsViewable" in re.search(r"Map State:\s+(\w+)", info).group(1),
+        )
+
+    def client_rect(self, window):
+        client = self.client_window(window)
+        return client.rect if client else None
+
+    def is_viewable(self, window):
+        client = self.client_window(window)
+        return bool(client and client.viewable)
+
+    def title(self, window):
+        out = self.text("xprop", "-id", str(window), "-notype", "_NET_WM_NAME", check=False)
+        match = re.search(r'_NET_WM_NAME = "(.*)"', out)
+        return match.group(1) if match else None
+
+    def frame_extents(self, window):
+        """left, right, top, bottom of the window manager's frame, or None if unset."""
+        out = self.text("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(group) for group in match.groups()) if match else None
+
+    def size_hints(self, window):
+        return self.text("xprop", "-id", str(window), "WM_NORMAL_HINTS", check=False)
+
+    def net_wm_state(self, window):
+        out = self.text("xprop", "-id", str(window), "_NET_WM_STATE", check=False)
+        if "=" not in out:
+            return frozenset()
+        return frozenset(
+            atom.strip() for atom in out.split("=", 1)[1].split(",") if atom.strip()
+        )
+
+    def active_window(self):
+        out = self.text("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False)
+        match = re.search(r"#\s*(0x[0-9a-fA-F]+)", out)
+        return int(match.group(1), 16) if match else None
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", str(window))
+
+    def minimize(self, window):
+        self.run("xdotool", "windowminimize", str(window))
+
+    def close_request(self, window):
+        """The window manager's close, as Alt+F4 sends it."""
+        self.run("wmctrl", "-i", "-c", str(window))
+
+    # Pointer
+
+    def move_pointer(self, x, y):
+        # Not --sync: it waits for a motion, forever when the pointer is there already.
+        self.run("xdotool", "mousemove", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        self.move_pointer(x, y)
+        self.click_here(button)
+
+    def click_here(self, button=1):
+        self.run("xdotool", "click", str(button))
+
+    def drag(self, start, end, button=1):
+        self.move_pointer(*start)
+        self.run("xdotool", "mousedown", str(button))
+        time.sleep(DRAG_PAUSE)
+        # Two steps: a window manager starts its move or resize on the first motion.
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.move_pointer(*middle)
+        time.sleep(DRAG_PAUSE)
+        self.move_pointer(*end)
+        time.sleep(DRAG_PAUSE)
+        self.run("xdotool", "mouseup", str(button))
+        time.sleep(DRAG_PAUSE)
+
+    def press_keys(self, *keys):
+        self.run("xdotool", "key", *keys)
+
+    # Clipboard
+
+    def clipboard(self, target):
+        """The clipboard's content in the given target, or None when nobody offers it."""
+        result = self.run(
+            "xclip", "-o", "-selection", "clipboard", "-t", target, check=False
+        )
+        return result.stdout if result.returncode == 0 else None
+
+    def clipboard_targets(self):
+        data = self.clipboard("TARGETS")
+        return data.decode(errors="replace").split() if data is not None else []
+
+    # Screen
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", path)
+
+    def grab(self, rect):
+        data = self.run(
+            "import", "-window", "root",
+            "-crop", f"{rect.width}x{rect.height}+{rect.x}+{rect.y}", "+repage",
+            "-depth", "8", "ppm:-",
+        ).stdout
+        return parse_ppm(data)
