@@ -1,0 +1,15 @@
+# SPDX-License-Identifier: MIT
+# Fails when a source of the trainer includes a Qt header.
+file(GLOB sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(offenders "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
+    if(includes)
+        list(APPEND offenders "${source}: ${includes}")
+    endif()
+endforeach()
+if(offenders)
+    message(FATAL_ERROR "The trainer must not include Qt:\n${offenders}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} trainer sources, none includes Qt")

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include "ExpectedLines.h"
+#include "TrainerScenario.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace trainer::test {
+namespace {
+
+using Statistics = TrainerScenario;
+
+// Landings of the default cycle, counted from ticking the box at t0.
+constexpr std::uint64_t Landing(int cycle) {
+    return kDefaultMobCastMs +
+           static_cast<std::uint64_t>(cycle - 1) * (kDefaultMobCastMs + kDefaultPauseMs);
+}
+
+TEST_F(Statistics, NothingIsListedBeforeTheFirstRefresh) {
+    EXPECT_TRUE(sim.view.Statistics.empty());
+    EXPECT_EQ(sim.view.StatisticsShown, 0);
+    EXPECT_TRUE(sim.trainer.StatisticsLines().empty());
+    EXPECT_FALSE(sim.view.ResultVisible);
+}
+
+TEST_F(Statistics, ACureEndingAfterTheLandingRemovesTheDot) {
+    struct Case {
+        const char* name;
+        std::uint64_t delay;
+    };
+    const Case cases[] = {
+        {"the road's example", 140},
+        {"a late cure", 180},
+        {"the same tick as the landing", 0},
+        {"late in the pause", 2900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedTrainer run;
+        const std::uint64_t start = run.Now();
+        run.trainer.cbDoCastClick(true);
+        run.scheduler.RunUntil(start + Landing(1) + c.delay - kDefaultCureMs);
+        run.trainer.StartCure();
+        run.scheduler.RunUntil(start + Landing(1) + c.delay);
+
+        const auto delay = static_cast<std::uint32_t>(c.delay);
+        EXPECT_EQ(run.State().MobCastEndTick, start + Landing(1));
+        EXPECT_EQ(run.view.ResultCaption, RemovedAfter(delay));
+        EXPECT_TRUE(run.view.ResultVisible);
+        EXPECT_EQ(
+            run.view.Statistics,
+            ExpectedLines(
+                {.mobCasts = 1, .charCasts = 1, .removed = 1, .total = delay, .average = delay}));
+        EXPECT_EQ(run.trainer.StatisticsLines(), run.view.Statistics);
+    }
+}
+
+TEST_F(Statistics, ACureEndingWhileTheMobCastsIsEarly) {
+    sim.trainer.cbDoCastClick(true);
+    CureEndingAt(Landing(1) - 25);
+    RunTo(Landing(1) - 25);
+
+    EXPECT_EQ(sim.view.ResultCaption, "рано");
+    EXPECT_TRUE(sim.view.ResultVisible);
+    EXPECT_EQ(sim.view.Statistics, ExpectedLines({.charCasts = 1, .early = 1}));
+
+    RunTo(Landing(1));
+    EXPECT_EQ(sim.view.ResultCaption, "рано") << "the landing judges nothing new";
+    EXPECT_EQ(sim.view.Statistics,
+              ExpectedLines({.mobCasts = 1, .charCasts = 1, .notRemoved = 1, .early = 1}));
+}
+
+TEST_F(Statistics, TheNextCastHidesAndEmptiesTheLabel) {
+    sim.trainer.cbDoCastClick(true);
+    CureEndingAt(Landing(1) + 100);
+    RunTo(Landing(1) + kDefaultPauseMs);
+    EXPECT_FALSE(sim.view.ResultVisible);
+    EXPECT_EQ(sim.view.ResultCaption, "");
+    EXPECT_EQ(sim.trainer.ResultCaption(), "");
+    EXPECT_FALSE(sim.trainer.ResultVisible());
+}
+
+TEST_F(Statistics, TheAverageIsTruncated) {
+    sim.trainer.cbDoCastClick(true);
+    const std::uint64_t delays[] = {100, 100, 101};
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        CureEndingAt(Landing(cycle) + delays[cycle - 1]);
+    }
+    RunTo(Landing(3) + 101);
+
+    EXPECT_EQ(
+        sim.view.Statistics,
+        ExpectedLines({.mobCasts = 3, .charCasts = 3, .removed = 3, .total = 301, .average = 100}));
+}
+
+// Both routines run in the same millisecond: the cure's end is judged first, while the
+// mob still casts, and the landing then finds the cure ended at its own tick count.
+TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
+    sim.trainer.cbDoCastClick(true);
+    RunTo(3000);
+    sim.trainer.StartCure();
+    sim.trainer.FinishCharCast();
+    EXPECT_EQ(sim.view.ResultCaption, "рано");
+    sim.trainer.FinishMobCast();
+
+    EXPECT_EQ(sim.view.ResultCaption, RemovedAfter(0));
+    EXPECT_EQ(
+        sim.view.Statistics,
+        ExpectedLines({.mobCasts = 1, .charCasts = 1, .removed = 1, .early = 1, .average = 0}));
+}
+
+TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
+    sim.trainer.cbDoCastClick(true);
+    ASSERT_TRUE(RunToNextLanding());
+    sim.trainer.cbDoCastClick(false);
+    const std::uint64_t presses[] = {100, 3000, 6000};
+    for (const std::uint64_t press : presses) {
+        RunTo(Landing(1) + press);
+        sim.trainer.StartCure();
+    }
+    RunTo(Landing(1) + 6000 + kDefaultCureMs);
+
+    EXPECT_EQ(sim.State().CharCastCount, 3);
+    EXPECT_EQ(sim.view.ResultCaption, RemovedAfter(625))
+        << "later cures judge nothing, so the caption stays";
+    EXPECT_EQ(
+        sim.view.Statistics,
+        ExpectedLines({.mobCasts = 1, .charCasts = 3, .removed = 1, .total = 625, .average = 625}));
+
+    // The next landing can be removed again.
+    sim.trainer.cbDoCastClick(true);
+    const std::uint64_t secondStart = Elapsed();
+    CureEndingAt(secondStart + kDefaultMobCastMs + 40);
+    RunTo(secondStart + kDefaultMobCastMs + 40);
+    EXPECT_EQ(sim.view.ResultCaption, RemovedAfter(40));
+    EXPECT_EQ(sim.State().DotsRemovedCount, 2);
+    EXPECT_EQ(sim.State().DotsNotRemovedCount, 0);
+    EXPECT_EQ(sim.State().TotalRemovalTime, 665u);
+}
+
+TEST_F(Statistics, ResetZeroesTheCountersAndCountsNothingAnew) {
+    sim.trainer.cbDoCastClick(true);
+    CureEndingAt(Landing(1) + 180);
+    RunTo(Landing(1) + 180);
+    sim.trainer.cbDoCastClick(false);
+    ASSERT_EQ(sim.State().DotsRemovedCount, 1);
+    const auto mobEnd = sim.State().MobCastEndTick;
+    const auto charEnd = sim.State().CharCastEndTick;
+
+    sim.trainer.bbClearStatClick();
+
+    EXPECT_EQ(sim.view.Statistics, ExpectedLines({})) << "the last cure is not counted again";
+    EXPECT_EQ(sim.State().MobCastEndTick, mobEnd);
+    EXPECT_EQ(sim.State().CharCastEndTick, charEnd);
+    EXPECT_TRUE(sim.view.ResultVisible);
+}
+
+TEST_F(Statistics, ACureAfterAResetCannotRemoveADotFromBeforeIt) {
+    struct Case {
+        const char* name;
+        bool cureStartedBeforeReset;
+    };
+    const Case cases[] = {
+        {"cure pressed after the reset", false},
+        {"cure running across the reset", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedTrainer run;
+        run.trainer.cbDoCastClick(true);
+        run.trainer.cbDoCastClick(false); // lands a DoT at once
+        if (c.cureStartedBeforeReset) {
+            run.trainer.StartCure();
+        }
+        run.scheduler.AdvanceBy(100);
+        run.trainer.bbClearStatClick();
+        if (!c.cureStartedBeforeReset) {
+            run.trainer.StartCure();
+        }
+        run.scheduler.AdvanceBy(1000);
+
+        EXPECT_EQ(run.view.Statistics, ExpectedLines({.charCasts = 1}))
+            << "no removal, and no DoT count below zero";
+    }
+}
+
+TEST(StatisticsAcrossTheWrap, TheRemovalTestComparesRawTickCounts) {
+    constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
+    struct Case {
+        const char* name;
+        std::uint64_t landing;
+        std::uint64_t cureEnd;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"both before the wrap", kWrap - 500, kWrap - 300, true},
+        {"both after the wrap", kWrap + 100, kWrap + 300, true},
+        {"the cure ends after the wrap: not removed", kWrap - 75, kWrap + 25, false},
+        {"a landing stamped 0 reads as no landing", kWrap, kWrap + 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedTrainer run(c.landing - 2000);
+        run.trainer.seMobCastPropertiesChange(1.0); // lands 1025 ms after the tick
+        run.scheduler.RunUntil(c.landing - 1025);
+        run.trainer.cbDoCastClick(true);
+        run.scheduler.RunUntil(c.cureEnd - kDefaultCureMs);
+        run.trainer.StartCure();
+        run.scheduler.RunUntil(c.cureEnd);
+        ASSERT_EQ(run.State().MobCastCount, 1);
+        ASSERT_EQ(run.State().CharCastCount, 1);
+
+        EXPECT_EQ(run.State().DotsRemovedCount, c.removed ? 1 : 0);
+        EXPECT_EQ(run.State().DotsNotRemovedCount, c.removed ? 0 : 1);
+        EXPECT_EQ(run.view.ResultCaption, c.removed ? RemovedAfter(200) : "");
+    }
+}
+
+} // namespace
+} // namespace trainer::test
