@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QThread>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +41,9 @@ public:
     void SetOnTimer(TNotifyEvent handler) { onTimer_ = std::move(handler); }
 
 private:
+    // Runs OnTimer for one tick, on this timer's thread.
+    void DispatchTick();
+
     bool enabled_ = false;
     TNotifyEvent onTimer_;
     std::unique_ptr<TPrecisionTimerThread> worker_;

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// How often the kernel has switched this process's threads named `name` off a CPU so
+// far (voluntary and forced switches together): a sleeping thread that never wakes adds
+// nothing. Read from /proc/self/task, so Linux only; 0 when no such thread runs.
+std::uint64_t ContextSwitchesOfThreadsNamed(std::string_view name);
+
+// The name the precision timer gives its worker thread.
+inline constexpr std::string_view kPrecisionTimerThreadName = "PrecisionTimer";

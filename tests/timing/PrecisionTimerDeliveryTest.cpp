@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "EventLoop.h"
+#include "TickLog.h"
+#include "timing/PrecisionTimer.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
+    TPrecisionTimer timer(nullptr);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000U);
+    EXPECT_EQ(timer.ThreadPriority(), QThread::NormalPriority);
+    EXPECT_FALSE(timer.OnTimer());
+}
+
+TEST(PrecisionTimerDelivery, KeepsThePriorityItIsGivenBeforeAndWhileRunning) {
+    TPrecisionTimer timer(nullptr);
+    timer.SetThreadPriority(QThread::HighestPriority);
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.ThreadPriority(), QThread::HighestPriority);
+    timer.SetThreadPriority(QThread::LowPriority);
+    EXPECT_EQ(timer.ThreadPriority(), QThread::LowPriority);
+}
+
+TEST(PrecisionTimerDelivery, RunsEveryTickOnTheOwnersThreadWithTheTimerAsSender) {
+    QObject owner;
+    auto* timer = new TPrecisionTimer(&owner);
+    int ticks = 0;
+    int foreign = 0;
+    timer->SetOnTimer([&](TPrecisionTimer& sender) {
+        ++ticks;
+        if (&sender != timer || QThread::currentThread() != owner.thread()) {
+            ++foreign;
+        }
+    });
+    timer->SetInterval(10);
+    timer->SetEnabled(true);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 10; }, 5s));
+    EXPECT_EQ(foreign, 0);
+}
+
+TEST(PrecisionTimerDelivery, FirstTickComesOneFullIntervalAfterTheSwitchOn) {
+    TPrecisionTimer timer(nullptr);
+    TickLog log;
+    log.Attach(timer);
+    timer.SetInterval(100);
+    const auto switchedOn = TickLog::Clock::now();
+    timer.SetEnabled(true);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !log.times.empty(); }, 5s));
+    EXPECT_GE(MillisecondsBetween(switchedOn, log.times.front()), 100.0);
+}
+
+TEST(PrecisionTimerDelivery, NeverRunsOnTimerInsideItself) {
+    // A handler that serves the event loop, as a modal dialog would, must not be
+    // re-entered by the next tick: the worker waits until the handler has returned.
+    TPrecisionTimer timer(nullptr);
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    timer.SetOnTimer([&](TPrecisionTimer&) {
+        ++ticks;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        RunEventLoopFor(30ms);
+        --depth;
+    });
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 5; }, 5s));
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST(PrecisionTimerDelivery, DropsAnExceptionFromOnTimerAndTicksOn) {
+    TPrecisionTimer timer(nullptr);
+    int ticks = 0;
+    timer.SetOnTimer([&](TPrecisionTimer&) {
+        ++ticks;
+        throw std::runtime_error("handler failed");
+    });
+    timer.SetInterval(10);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return ticks >= 5; }, 5s));
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnDeliversNothing) {
+    TPrecisionTimer timer(nullptr);
+    int ticks = 0;
+    timer.SetOnTimer([&](TPrecisionTimer&) { ++ticks; });
+    timer.SetInterval(0);
+    timer.SetEnabled(true);
+    RunEventLoopFor(200ms);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnTicksOnceItGetsAPositiveInterval) {
+    TPrecisionTimer timer(nullptr);
+    int ticks = 0;
+    timer.SetOnTimer([&](TPrecisionTimer&) { ++ticks; });
+    timer.SetInterval(0);
+    timer.SetEnabled(true);
+    timer.SetInterval(10);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return ticks >= 3; }, 5s));
+}
+
+} // namespace

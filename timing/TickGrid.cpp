@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "timing/TickGrid.h"
+
+namespace timing {
+
+TickClock::time_point NextTickAfter(TickClock::time_point start, TickClock::duration period,
+                                    TickClock::time_point now) {
+    if (now < start) {
+        return start + period;
+    }
+    const auto periodsPassed = (now - start) / period;
+    return start + (periodsPassed + 1) * period;
+}
+
+} // namespace timing
