@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// An exception's message as the application shows it: a full stop is added when the
+// last character comes after "." in code order, so "Нет памяти" becomes "Нет памяти."
+// while "Готово." or "Что?" stay as they are.
+QString MessageWithFullStop(const QString& message);

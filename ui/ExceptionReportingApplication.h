@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+
+// The application object, with one handler for every exception that escapes an event
+// handler (a window's, a standard timer's, a show or create event's): it shows the
+// message in a box captioned with the application's title, with a stop icon and an OK
+// button, and the program goes on.
+class ExceptionReportingApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    ExceptionReportingApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
