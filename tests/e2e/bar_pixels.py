@@ -1,5 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""Reading a cast bar off a screenshot: its red fill and where its text lies."""
+"""Reading a cast bar's window off a screenshot: its frame, its red fill, its text."""
+
+MAX_FRAME = 10
+
+
+def is_white(pixel):
+    return all(channel >= 245 for channel in pixel)
 
 
 def is_red(pixel):
@@ -13,16 +19,38 @@ def is_text(pixel):
     return red <= 90 and ((green <= 90 and blue <= 90) or (green >= 160 and blue >= 160))
 
 
-def red_fraction(image):
+def frame_thickness(image):
+    """How far in from the window's corner the bar's own white or red begins.
+
+    The sizing frame may lie inside the X window; its colours are neither.
+    """
+    for inset in range(min(MAX_FRAME, image.width, image.height)):
+        pixel = image.pixel(inset, inset)
+        if is_white(pixel) or is_red(pixel):
+            return inset
+    return None
+
+
+def client_area(image):
+    """The bar's window without its sizing frame."""
+    frame = frame_thickness(image)
+    if frame is None:
+        raise AssertionError("no white or red bar found in the window")
+    return image.crop(frame, frame, image.width - 2 * frame, image.height - 2 * frame)
+
+
+def red_fraction(window_image):
     """The share of the bar's width that is filled, read off rows clear of the text."""
-    rows = (1, image.height - 2)
-    return max(sum(is_red(p) for p in image.row(y)) / image.width for y in rows)
+    bar = client_area(window_image)
+    rows = (1, bar.height - 2)
+    return max(sum(is_red(p) for p in bar.row(y)) / bar.width for y in rows)
 
 
-def text_span(image):
-    """First and last column holding text pixels, or None when the bar shows no text."""
+def text_span(window_image):
+    """The bar's width and the first and last column holding text, or None without text."""
+    bar = client_area(window_image)
     columns = [
-        x for x in range(image.width)
-        if any(is_text(image.pixel(x, y)) for y in range(image.height))
+        x for x in range(bar.width)
+        if any(is_text(bar.pixel(x, y)) for y in range(bar.height))
     ]
-    return (columns[0], columns[-1]) if columns else None
+    return (bar.width, columns[0], columns[-1]) if columns else None

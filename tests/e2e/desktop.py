@@ -50,7 +50,7 @@ class Desktop:
         self.env = None
         self._server = None
         self._children = []
-        self._config_home = None
+        self._private_dir = None
 
     def start(self):
         self._start_server()
@@ -63,9 +63,9 @@ class Desktop:
         if self._server is not None:
             stop_process(self._server)
             self._server = None
-        if self._config_home is not None:
-            self._config_home.cleanup()
-            self._config_home = None
+        if self._private_dir is not None:
+            self._private_dir.cleanup()
+            self._private_dir = None
 
     def spawn(self, args, log_name=None, **kwargs):
         """Starts a program on this desktop; it is ended by stop() at the latest."""
@@ -128,12 +128,15 @@ class Desktop:
             return False
         self._server = server
         self.display = f":{number}"
-        self._config_home = tempfile.TemporaryDirectory(prefix="cure-e2e-")
+        self._private_dir = tempfile.TemporaryDirectory(prefix="cure-e2e-")
         self.env = dict(os.environ)
+        runtime_dir = os.path.join(self._private_dir.name, "runtime")
+        os.mkdir(runtime_dir, 0o700)
         self.env.update(
             DISPLAY=self.display,
+            XDG_RUNTIME_DIR=runtime_dir,
             # openbox reads the system's default configuration, not the user's.
-            XDG_CONFIG_HOME=self._config_home.name,
+            XDG_CONFIG_HOME=os.path.join(self._private_dir.name, "config"),
             LC_ALL="C.UTF-8",
         )
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):

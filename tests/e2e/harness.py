@@ -4,7 +4,7 @@
 import os
 import re
 import unittest
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from trainer_app import Trainer
 from xtools import XTools
@@ -15,6 +15,7 @@ class Session:
     desktop: object
     program: str
     shots_dir: str
+    figures: list = field(default_factory=list)
 
 
 class TrainerTestCase(unittest.TestCase):
@@ -39,6 +40,10 @@ class TrainerTestCase(unittest.TestCase):
         # Cleanups run last in first out: the picture is taken before the program stops.
         self.addCleanup(self.screenshot, "end")
         return trainer
+
+    def report_figure(self, text):
+        """A measured figure, printed with the summary whether or not the test passes."""
+        self.session.figures.append(f"{self.stem()}: {text}")
 
     def screenshot(self, label):
         self.save_screenshot(f"{self.stem()}-{label}")

@@ -69,16 +69,19 @@ def main():
         suite = loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE)
 
     desktop = Desktop(shots)
+    session = Session(desktop, os.path.abspath(arguments.program), shots)
+    TrainerTestCase.session = session
     try:
         desktop.start()
         print(f"desktop on {desktop.display}; screenshots and logs in {shots}", flush=True)
-        TrainerTestCase.session = Session(desktop, os.path.abspath(arguments.program), shots)
         result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
     finally:
         desktop.stop()
 
     failed = len(failed_tests(result))
     passed = result.testsRun - failed - len(result.skipped)
+    for figure in session.figures:
+        print(figure)
     print(f"{passed} passed, {failed} failed")
     if failed:
         print(f"screenshots of what the tests saw: {shots}")

@@ -24,24 +24,30 @@ def drag_handle(name, rect):
 class FloatingWindows(TrainerTestCase):
     def test_a_drag_with_either_button_moves_the_window(self):
         trainer = self.start_trainer()
-        floating = trainer.windows.floating()
-        # Each drag also shows that the one before it left no move mode behind,
-        # hence one more left drag after the last right one.
-        drags = [(name, button, delta)
-                 for name in floating
-                 for button, delta in ((1, (50, 30)), (3, (-20, 45)))]
-        drags.append(("mob bar", 1, (15, -25)))
-        for name, button, (dx, dy) in drags:
-            window = floating[name]
-            with self.subTest(window=name, button=button):
-                before = self.xt.client_rect(window)
-                start = drag_handle(name, before)
-                self.xt.drag(start, (start[0] + dx, start[1] + dy), button)
-                expected = replace(before, x=before.x + dx, y=before.y + dy)
-                wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
-                           f"the {name} to follow the drag to {expected}",
-                           lambda rect: rect == expected)
+        for name, window in trainer.windows.floating().items():
+            for button, (dx, dy) in ((1, (50, 30)), (3, (-20, 45))):
+                with self.subTest(window=name, button=button):
+                    before = self.xt.client_rect(window)
+                    start = drag_handle(name, before)
+                    end = (start[0] + dx, start[1] + dy)
+                    self.xt.drag(start, end, button)
+                    expected = replace(before, x=before.x + dx, y=before.y + dy)
+                    wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                               f"the {name} to follow the drag to {expected}",
+                               lambda rect: rect == expected)
+                    self.assert_move_ended(window, expected, end)
         self.screenshot("moved")
+
+    def assert_move_ended(self, window, place, pointer):
+        # A move the window manager keeps going after the release shows only as
+        # the window following the bare pointer, and it swallows the next click.
+        self.xt.move_pointer(pointer[0] + 30, pointer[1] + 30)
+        stayed = holds_for(lambda: self.xt.client_rect(window) == place, 0.5)
+        if not stayed:
+            self.screenshot("move-not-ended")
+            self.xt.press_keys("Escape")  # cancels that move, so the next drags still tell
+        self.assertTrue(stayed, "after the release the window still follows the pointer: "
+                                "the move did not end with the button")
 
     def test_a_drag_on_the_frame_resizes_a_bar_and_its_content(self):
         trainer = self.start_trainer()
@@ -62,10 +68,11 @@ class FloatingWindows(TrainerTestCase):
                 after = wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
                                    f"the {name} to grow to {expected}",
                                    lambda rect: rect == expected)
-                span = wait_until(lambda: text_span(self.xt.grab(after)), MOVE_TIMEOUT,
-                                  f"the text on the {name}")
-                self.assertAlmostEqual((span[0] + span[1]) / 2, after.width / 2, delta=3,
-                                       msg=f"text at columns {span} centred on the grown bar")
+                width, first, last = wait_until(lambda: text_span(self.xt.grab(after)),
+                                                MOVE_TIMEOUT, f"the text on the {name}")
+                self.assertAlmostEqual((first + last) / 2, width / 2, delta=3,
+                                       msg=f"text from column {first} to {last} centred "
+                                           f"on the grown bar {width} wide")
         self.screenshot("resized")
 
     def test_a_close_request_leaves_them_open(self):

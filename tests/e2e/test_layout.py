@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The four windows as the program opens them."""
 
+from dataclasses import replace
+
+from bar_pixels import client_area, frame_thickness, is_white
 from harness import TrainerTestCase
 from trainer_app import CHAR_BAR, CURE_BUTTON_WINDOW, MAIN_CLIENT, MOB_BAR
 
@@ -38,19 +41,32 @@ class StartUpLayout(TrainerTestCase):
         self.assertRegex(hints, rf"maximum size: {size}", "the main window cannot grow")
 
     def test_floating_windows_open_at_their_places(self):
-        for name, window, expected in self._floating():
+        # A floating window's place is its outer corner. Its sizing frame may lie
+        # inside the X window, around the client area, so the bars' client areas are
+        # measured off the screen: the white of an empty bar.
+        windows = self.trainer.windows
+        frames = set()
+        for name, window, expected in (("mob bar", windows.mob_bar, MOB_BAR),
+                                       ("char bar", windows.char_bar, CHAR_BAR)):
             with self.subTest(name):
-                self.assertEqual(self.xt.client_rect(window), expected)
+                outer = self.xt.client_rect(window)
+                image = self.xt.grab(outer)
+                frames.add(frame_thickness(image))
+                client = client_area(image)
+                self.assertEqual((outer.x, outer.y), (expected.x, expected.y), f"{name} {outer}")
+                self.assertEqual((client.width, client.height), (expected.width, expected.height))
+                self.assertTrue(all(is_white(client.pixel(x, y))
+                                    for x in range(client.width) for y in range(client.height)),
+                                f"the empty {name} is white all over")
+        self.assertEqual(len(frames), 1, f"both bars have the same frame: {frames}")
+        frame = frames.pop()
+        # The cure button window's width is set on the whole window, its height
+        # is the client area's.
+        expected = CURE_BUTTON_WINDOW
+        self.assertEqual(self.xt.client_rect(windows.button),
+                         replace(expected, height=expected.height + 2 * frame))
 
     def test_floating_windows_have_no_decoration(self):
-        for name, window, _expected in self._floating():
+        for name, window in self.trainer.windows.floating().items():
             with self.subTest(name):
                 self.assertEqual(self.xt.frame_extents(window), (0, 0, 0, 0))
-
-    def _floating(self):
-        windows = self.trainer.windows
-        return (
-            ("mob bar", windows.mob_bar, MOB_BAR),
-            ("char bar", windows.char_bar, CHAR_BAR),
-            ("cure button window", windows.button, CURE_BUTTON_WINDOW),
-        )

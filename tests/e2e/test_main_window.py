@@ -27,7 +27,7 @@ class MainWindow(TrainerTestCase):
             exit_code = trainer.process.wait(EXIT_TIMEOUT)
         except subprocess.TimeoutExpired:
             self.fail(f"the program still runs {EXIT_TIMEOUT:g} s after its main window closed")
-        print(f"  exit {time.monotonic() - asked:.2f} s after the close request", flush=True)
+        self.report_figure(f"exit {time.monotonic() - asked:.2f} s after the close request")
         self.assertEqual(exit_code, 0)
 
     def test_minimizing_it_hides_all_four_and_restoring_shows_them(self):

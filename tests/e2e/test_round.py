@@ -85,6 +85,7 @@ class PlayedRound(TrainerTestCase):
              "Кьюров рано=0", "Общее время снятия, мс=", "Среднее время снятия, мс="],
         )
         total, average = (int(line.split("=")[1]) for line in lines[5:])
+        self.report_figure(f"removal delay {total} ms, aimed at {AIMED_DELAY * 1000:.0f} ms")
         self.assertEqual(total, average)
         # A cure pressed after the landing ends at least a cure's cast time after it.
         self.assertGreaterEqual(total, 0)

@@ -63,11 +63,15 @@ class Trainer:
             return found
 
         def complete(found):
-            titles = [self.x.title(window) for window in found]
-            return MAIN_TITLE in titles and len(found) >= 4
+            return len(found) >= 4 and any(self.x.title(w) == MAIN_TITLE for w in found)
 
         found = wait_until(snapshot, START_TIMEOUT, "the four windows to show", complete)
-        main = next(window for window in found if self.x.title(window) == MAIN_TITLE)
+        # Every window of the program may carry the application's title; the main
+        # window is the largest of them.
+        main = max(
+            (window for window in found if self.x.title(window) == MAIN_TITLE),
+            key=lambda window: found[window].width * found[window].height,
+        )
         others = {window: rect for window, rect in found.items() if window != main}
         # Each floating window is the one that opened nearest its own place, so a
         # window at a wrong place or of a wrong size still gets its name and the

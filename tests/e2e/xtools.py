@@ -49,6 +49,13 @@ class Image:
     def row(self, y):
         return [self.pixel(x, y) for x in range(self.width)]
 
+    def crop(self, left, top, width, height):
+        rows = (
+            self._rgb[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+            for y in range(height)
+        )
+        return Image(width, height, b"".join(rows))
+
 
 def parse_ppm(data):
     match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
