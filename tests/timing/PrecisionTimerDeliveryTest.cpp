@@ -68,7 +68,9 @@ TEST(PrecisionTimerDelivery, NeverRunsOnTimerInsideItself) {
         ++ticks;
         ++depth;
         deepest = std::max(deepest, depth);
-        RunEventLoopFor(30ms);
+        if (depth == 1) {
+            RunEventLoopFor(30ms);
+        }
         --depth;
     });
     timer.SetInterval(5);
