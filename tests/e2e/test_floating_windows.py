@@ -24,8 +24,10 @@ def drag_handle(name, rect):
 class FloatingWindows(TrainerTestCase):
     def test_a_drag_with_either_button_moves_the_window(self):
         trainer = self.start_trainer()
+        # Up and to the left, into free screen, so that no window lands on one
+        # still to be dragged.
         for name, window in trainer.windows.floating().items():
-            for button, (dx, dy) in ((1, (50, 30)), (3, (-20, 45))):
+            for button, (dx, dy) in ((1, (-60, -40)), (3, (-40, -50))):
                 with self.subTest(window=name, button=button):
                     before = self.xt.client_rect(window)
                     start = drag_handle(name, before)

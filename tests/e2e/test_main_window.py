@@ -6,7 +6,8 @@ import time
 
 from bar_pixels import red_fraction
 from harness import TrainerTestCase
-from waiting import wait_until
+from trainer_app import MOB_CAST
+from waiting import sleep_until, wait_until
 
 STATE_TIMEOUT = 5.0
 EXIT_TIMEOUT = 2.0
@@ -16,9 +17,11 @@ class MainWindow(TrainerTestCase):
     def test_closing_it_mid_cast_ends_the_program_cleanly(self):
         trainer = self.start_trainer()
         trainer.tick_repeat_box()
+        cast_start = time.monotonic()
         mob_bar = self.xt.client_rect(trainer.windows.mob_bar)
-        wait_until(lambda: red_fraction(self.xt.grab(mob_bar)), STATE_TIMEOUT,
-                   "the mob's cast to show on its bar", lambda fill: 0 < fill < 1)
+        sleep_until(cast_start + MOB_CAST / 2)
+        self.assertAlmostEqual(red_fraction(self.xt.grab(mob_bar)), 0.5, delta=0.2,
+                               msg="the mob's bar half full half way through the cast")
         self.screenshot("mid-cast")
 
         self.xt.close_request(trainer.windows.main)

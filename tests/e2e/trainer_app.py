@@ -15,6 +15,10 @@ MOB_BAR = Rect(498, 516, 236, 24)
 CHAR_BAR = Rect(497, 593, 234, 25)
 CURE_BUTTON_WINDOW = Rect(588, 699, 87, 41)
 
+# The default settings' casts: 241 ticks of 25 ms for the mob's 6 s, 21 for the 0.5 s cure.
+MOB_CAST = 6.025
+CURE_CAST = 0.525
+
 # Controls of the main window, in its client coordinates.
 REPEAT_BOX = Rect(28, 36, 121, 17)
 COPY_BUTTON = Rect(492, 192, 75, 25)

@@ -187,6 +187,12 @@ class XTools:
         self.run("xdotool", "mouseup", str(button))
         time.sleep(DRAG_PAUSE)
 
+    def command_latency(self):
+        """How long an xdotool command takes right now to reach the server, in seconds."""
+        start = time.monotonic()
+        self.run("xdotool", "getmouselocation")
+        return time.monotonic() - start
+
     def press_keys(self, *keys):
         self.run("xdotool", "key", *keys)
 
