@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::uint32_t kCastTickInterval = 25; // ms; 40 ticks of 0.5 unit fill 20 units
 
+// The tick count wraps after 49.7 days, and a cure that ended just before the wrap then
+// reads as ending long after any landing that follows it. A real delay is never near
+// half the counter's range (24.8 days), so a "delay" beyond it is such a stale cure,
+// which must not remove that landing, nor every later one, with a delay of weeks.
+constexpr std::uint32_t kLongestRemovalDelay = 0x8000'0000;
+
 std::string Line(std::string_view name, const std::string& value) {
     std::string line(name);
     line += value;
@@ -53,7 +59,8 @@ void Trainer::ResetStatistics() {
 
 void Trainer::UpdateStatistics() {
     if (state_.MobCastEndTick > 0 && !state_.MobCasting && !state_.LandingSettled &&
-        state_.CharCastEndTick >= state_.MobCastEndTick) {
+        state_.CharCastEndTick >= state_.MobCastEndTick &&
+        state_.CharCastEndTick - state_.MobCastEndTick < kLongestRemovalDelay) {
         const std::uint32_t delay = state_.CharCastEndTick - state_.MobCastEndTick;
         --state_.DotsNotRemovedCount;
         ++state_.DotsRemovedCount;
