@@ -59,7 +59,9 @@ Usage UsageBetween(const ProcessSample& from, const ProcessSample& to) {
     return {cpu / 1e9 / seconds * 100.0, switches / seconds};
 }
 
-std::uint64_t PeakResidentKib(pid_t pid) { return StatusField(ProcDir(pid) / "status", "VmHWM"); }
+std::uint64_t PeakResidentKib(pid_t pid) {
+    return StatusField(ProcDir(pid) / "status", "VmHWM");
+}
 
 int ThreadCount(pid_t pid) {
     return static_cast<int>(StatusField(ProcDir(pid) / "status", "Threads"));

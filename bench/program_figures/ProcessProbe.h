@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
+#include <sys/types.h>
 
 // What /proc tells about a running process, read from outside it.
 struct ProcessSample {

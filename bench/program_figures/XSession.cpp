@@ -3,12 +3,11 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstring>
+#include <poll.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -55,9 +54,13 @@ XSession::XSession(std::string display) : display_(std::move(display)) {
     XSync(connection_, False);
 }
 
-XSession::~XSession() { XCloseDisplay(connection_); }
+XSession::~XSession() {
+    XCloseDisplay(connection_);
+}
 
-unsigned long XSession::InternAtom(const char* name) { return XInternAtom(connection_, name, False); }
+unsigned long XSession::InternAtom(const char* name) {
+    return XInternAtom(connection_, name, False);
+}
 
 std::optional<long> XSession::PidOf(unsigned long window) {
     Atom type = 0;
@@ -66,8 +69,9 @@ std::optional<long> XSession::PidOf(unsigned long window) {
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::optional<long> pid;
-    if (XGetWindowProperty(connection_, window, InternAtom("_NET_WM_PID"), 0, 1, False, InternAtom("CARDINAL"),
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(connection_, window, InternAtom("_NET_WM_PID"), 0, 1, False,
+                           InternAtom("CARDINAL"), &type, &format, &count, &after,
+                           &data) == Success &&
         data != nullptr && count == 1 && format == 32) {
         long value = 0;
         std::memcpy(&value, data, sizeof value); // Xlib hands 32-bit items over as longs
@@ -110,8 +114,7 @@ std::optional<TopWindow> XSession::WaitForWindow(pid_t pid, const std::string& t
         while (XPending(connection_) > 0) {
             XEvent event;
             XNextEvent(connection_, &event);
-            if (event.type == MapNotify &&
-                Matches(event.xmap.window, pid, title, width, height)) {
+            if (event.type == MapNotify && Matches(event.xmap.window, pid, title, width, height)) {
                 return TopWindow{event.xmap.window, width, height};
             }
         }

@@ -3,13 +3,12 @@
 
 #include "ChildProcess.h"
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct _XDisplay;
@@ -56,8 +55,7 @@ public:
     void PressKey(const std::string& key, int times);
 
 private:
-    bool Matches(unsigned long window, pid_t pid, const std::string& title, int width,
-                 int height);
+    bool Matches(unsigned long window, pid_t pid, const std::string& title, int width, int height);
     std::optional<long> PidOf(unsigned long window);
     std::string TitleOf(unsigned long window);
     unsigned long InternAtom(const char* name);

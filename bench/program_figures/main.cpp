@@ -209,8 +209,8 @@ int main() {
         // Interleaved, so that a slow moment of the machine does not fall on one side only.
         for (int run = 0; run < kStarts; ++run) {
             for (int side = 0; side < 2; ++side) {
-                const StartFigures figures = TimeStartAndClose(session, server.Display(),
-                                                               programs[side]);
+                const StartFigures figures =
+                    TimeStartAndClose(session, server.Display(), programs[side]);
                 shown[side].push_back(figures.ShownMs);
                 exits[side].push_back(figures.ExitMs);
                 columns[side].AllExitedWithZero &= figures.ExitedWithZero;
