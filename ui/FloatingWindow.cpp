@@ -87,10 +87,13 @@ void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
     if (actual != pos()) {
         move(actual);
     }
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+    // Qt tells the window manager that the move is held by the left button, so a move
+    // held by another would not end when that button comes up: those the window runs
+    // itself, as it does when there is no window manager to run any.
+    if (press.button() == Qt::LeftButton && windowHandle() != nullptr &&
+        windowHandle()->startSystemMove()) {
         return;
     }
-    // No window manager to run the move: the window follows the mouse itself.
     manualDragSource_ = &source;
     manualDragGrab_ = grab;
 }
@@ -122,8 +125,10 @@ bool FloatingWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress: {
         const auto& press = static_cast<const QMouseEvent&>(*event);
+        // Like a system sizing frame, it answers the left button only; other buttons
+        // drag the window from there as from the rest of the drag area.
         const Qt::Edges edges = FrameEdgesAt(*area, press.position());
-        if (edges != Qt::Edges() && windowHandle() != nullptr) {
+        if (press.button() == Qt::LeftButton && edges != Qt::Edges() && windowHandle() != nullptr) {
             windowHandle()->startSystemResize(edges);
             return true;
         }

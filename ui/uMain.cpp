@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +34,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    return label;
+}
+
+// A label sized to its text: the sizes given are those the texts take in the classic
+// face, and a stand-in face may need a pixel or two more. A label cut short would hide
+// part of a word.
+QLabel* MakeAutoSizedLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                           const QColor& colour) {
+    QLabel* label = MakeLabel(parent, text, geometry, colour);
+    const QFontMetrics metrics(label->font());
+    const int textWidth =
+        std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+    label->resize(std::max(geometry.width(), textWidth), geometry.height());
     return label;
 }
 
@@ -66,7 +80,7 @@ TfMain::TfMain()
 TfMain::~TfMain() = default;
 
 void TfMain::CreateControls() {
-    Label1 = MakeLabel(this, QStringLiteral("Моб:"), {28, 20, 24, 13}, kYellow);
+    Label1 = MakeAutoSizedLabel(this, QStringLiteral("Моб:"), {28, 20, 24, 13}, kYellow);
 
     cbDoCast = new QCheckBox(QStringLiteral("Кастует с паузой"), this);
     cbDoCast->setGeometry(28, 36, 121, SpinEdit::kHeight);
@@ -76,18 +90,18 @@ void TfMain::CreateControls() {
     cbDoCast->setPalette(yellowText);
 
     sePause = MakeSpinEdit(this, trainer::kPauseSpec, false, {144, 36}, 57);
-    Label2 = MakeLabel(this, QStringLiteral("Скорость каста"), {28, 68, 80, 13}, kYellow);
+    Label2 = MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 68, 80, 13}, kYellow);
     seMobCast = MakeSpinEdit(this, trainer::kMobCastSpec, true, {144, 64}, 105);
-    Label4 = MakeLabel(this, QStringLiteral("Перс:"), {28, 100, 29, 13}, kYellow);
-    Label5 = MakeLabel(this, QStringLiteral("Скорость каста"), {28, 120, 80, 13}, kYellow);
+    Label4 = MakeAutoSizedLabel(this, QStringLiteral("Перс:"), {28, 100, 29, 13}, kYellow);
+    Label5 = MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 120, 80, 13}, kYellow);
     seCharCast = MakeSpinEdit(this, trainer::kCharCastSpec, true, {144, 116}, 105);
-    Label7 = MakeLabel(this, QStringLiteral("Время повтора"), {28, 144, 77, 13}, kYellow);
+    Label7 = MakeAutoSizedLabel(this, QStringLiteral("Время повтора"), {28, 144, 77, 13}, kYellow);
     seReuse = MakeSpinEdit(this, trainer::kReuseSpec, true, {144, 140}, 105);
 
     Label10 = MakeLabel(this, QString(), {32, 188, 0, 13}, kRed);
     Label10->hide();
 
-    Label8 = MakeLabel(this, QStringLiteral("Статистика"), {260, 8, 58, 13}, kYellow);
+    Label8 = MakeAutoSizedLabel(this, QStringLiteral("Статистика"), {260, 8, 58, 13}, kYellow);
 
     veStat = new ValueList(QStringLiteral("Показатель"), QStringLiteral("Значение"), this);
     veStat->setGeometry(260, 28, 309, 157);
