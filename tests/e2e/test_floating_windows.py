@@ -5,7 +5,7 @@ from dataclasses import replace
 
 from bar_pixels import text_span
 from harness import TrainerTestCase
-from trainer_app import CHAR_CAST_EDIT, CURE_WINDOW_HANDLE
+from trainer_app import CHAR_CAST_EDIT, CURE_BUTTON_FACE, CURE_WINDOW_HANDLE, copy_statistics
 from waiting import holds_for, wait_until
 
 MOVE_TIMEOUT = 3.0
@@ -51,11 +51,21 @@ class FloatingWindows(TrainerTestCase):
         self.assertTrue(stayed, "after the release the window still follows the pointer: "
                                 "the move did not end with the button")
 
+    def test_a_drag_from_the_cure_button_cures_and_leaves_the_window(self):
+        trainer = self.start_trainer()
+        before = self.xt.client_rect(trainer.windows.button)
+        face = (before.x + CURE_BUTTON_FACE[0], before.y + CURE_BUTTON_FACE[1])
+        self.xt.drag(face, (face[0] + 40, face[1] + 40))
+        # Once the cure is counted, the press has been handled, and any move with it.
+        copy_statistics(trainer, lambda text: "Кастов перса=1" in text, STATE_TIMEOUT,
+                        "the cure to be counted")
+        self.assertEqual(self.xt.client_rect(trainer.windows.button), before)
+
     def test_a_drag_on_the_frame_resizes_a_bar_and_its_content(self):
         trainer = self.start_trainer()
         # Give each bar a text to centre: the mob's cast, and a cure long enough to look at.
         trainer.click_control(CHAR_CAST_EDIT)
-        self.xt.press_keys("Page_Up", "Page_Up", "Page_Up")
+        self.xt.press_keys(*["Page_Up"] * 5)  # 0.5 s + 5 large steps of 1 s
         trainer.tick_repeat_box()
         trainer.point_at_cure_button()
         self.xt.click_here(1)
@@ -64,6 +74,7 @@ class FloatingWindows(TrainerTestCase):
             window = trainer.windows.floating()[name]
             with self.subTest(name):
                 before = self.xt.client_rect(window)
+                # The outermost column belongs to the sizing frame wherever it is drawn.
                 edge = (before.x + before.width - 1, before.y + before.height // 2)
                 self.xt.drag(edge, (edge[0] + growth, edge[1]))
                 expected = replace(before, width=before.width + growth)

@@ -35,14 +35,17 @@ class MainWindow(TrainerTestCase):
 
     def test_minimizing_it_hides_all_four_and_restoring_shows_them(self):
         trainer = self.start_trainer()
-        windows = trainer.windows.floating()
-        windows["main"] = trainer.windows.main
-
-        def viewable():
-            return {name: self.xt.is_viewable(window) for name, window in windows.items()}
+        windows = dict(trainer.windows.floating(), main=trainer.windows.main)
+        places = {name: self.xt.client_rect(window) for name, window in windows.items()}
 
         self.xt.minimize(trainer.windows.main)
-        wait_until(viewable, STATE_TIMEOUT, "all four hidden", lambda v: not any(v.values()))
+        wait_until(lambda: {name: self.xt.is_viewable(w) for name, w in windows.items()},
+                   STATE_TIMEOUT, "all four hidden", lambda shown: not any(shown.values()))
         self.screenshot("minimized")
+
         self.xt.activate(trainer.windows.main)
-        wait_until(viewable, STATE_TIMEOUT, "all four shown again", lambda v: all(v.values()))
+        restored = trainer.find_windows(STATE_TIMEOUT)
+        self.assertEqual(
+            {name: self.xt.client_rect(w)
+             for name, w in dict(restored.floating(), main=restored.main).items()},
+            places, "all four back at their places")

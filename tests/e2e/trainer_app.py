@@ -45,7 +45,7 @@ class Trainer:
         self.desktop = desktop
         self.x = xtools
         self.process = desktop.spawn([program], log_name=log_name)
-        self.windows = self._find_windows()
+        self.windows = self.find_windows(START_TIMEOUT)
 
     def stop(self):
         self.desktop.forget(self.process)
@@ -53,7 +53,8 @@ class Trainer:
     def running(self):
         return self.process.poll() is None
 
-    def _find_windows(self):
+    def find_windows(self, timeout):
+        """The four windows as they are now; a window shown again may be a new X window."""
         def snapshot():
             if not self.running():
                 raise AssertionError(
@@ -69,7 +70,7 @@ class Trainer:
         def complete(found):
             return len(found) >= 4 and any(self.x.title(w) == MAIN_TITLE for w in found)
 
-        found = wait_until(snapshot, START_TIMEOUT, "the four windows to show", complete)
+        found = wait_until(snapshot, timeout, "the four windows to show", complete)
         # Every window of the program may carry the application's title; the main
         # window is the largest of them.
         main = max(
