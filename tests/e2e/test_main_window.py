@@ -44,8 +44,11 @@ class MainWindow(TrainerTestCase):
         self.screenshot("minimized")
 
         self.xt.activate(trainer.windows.main)
-        restored = trainer.find_windows(STATE_TIMEOUT)
-        self.assertEqual(
-            {name: self.xt.client_rect(w)
-             for name, w in dict(restored.floating(), main=restored.main).items()},
-            places, "all four back at their places")
+
+        def shown_places():
+            restored = trainer.find_windows(STATE_TIMEOUT)
+            return {name: self.xt.client_rect(w)
+                    for name, w in dict(restored.floating(), main=restored.main).items()}
+
+        wait_until(shown_places, STATE_TIMEOUT, f"all four back at their places {places}",
+                   lambda shown: shown == places)

@@ -78,9 +78,9 @@ class Trainer:
             key=lambda window: found[window].width * found[window].height,
         )
         others = {window: rect for window, rect in found.items() if window != main}
-        # Each floating window is the one that opened nearest its own place, so a
+        # Each floating window is the one nearest its own size and place, so a
         # window at a wrong place or of a wrong size still gets its name and the
-        # layout test can say what is wrong with it.
+        # tests can say what is wrong with it.
         assigned = {}
         for name, expected in (("mob", MOB_BAR), ("char", CHAR_BAR), ("button", CURE_BUTTON_WINDOW)):
             window = min(
@@ -112,9 +112,9 @@ class Trainer:
 
 
 def distance(rect, expected):
-    return abs(rect.x - expected.x) + abs(rect.y - expected.y) + abs(
-        rect.width - expected.width
-    ) + abs(rect.height - expected.height)
+    # The sizes tell the three apart even when they open at a wrong place.
+    size = abs(rect.width - expected.width) + abs(rect.height - expected.height)
+    return 10 * size + abs(rect.x - expected.x) + abs(rect.y - expected.y)
 
 
 UTF8_TARGET = "UTF8_STRING"
