@@ -35,14 +35,24 @@ struct TickSchedule {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// The worker hands a tick over this long before it is due, and the receiver's thread
+// waits out the rest in a busy loop: the time its event loop takes to wake up then no
+// longer adds to the tick's lateness. At 25 ms it costs under 1 % of one core.
+constexpr TickClock::duration kHandOverLead = 200us;
+
 // Runs on the receiver's thread.
-void Deliver(TickSchedule& schedule, std::uint64_t epoch, std::uint64_t ticket) {
+void Deliver(TickSchedule& schedule, std::uint64_t epoch, std::uint64_t ticket,
+             TickClock::time_point due) {
     bool current = false;
     {
         std::lock_guard lock(schedule.mutex);
         current = schedule.IsCurrent(epoch);
     }
     if (current) {
+        while (TickClock::now() < due) {
+        }
         // A copy: the tick's handler may destroy the timer and its worker while it runs.
         const std::function<void()> dispatchTick = schedule.dispatchTick;
         dispatchTick();
@@ -138,22 +148,24 @@ void TPrecisionTimerThread::RunPeriod(std::unique_lock<std::mutex>& lock) {
     const TickClock::duration period = std::chrono::milliseconds(schedule.interval);
     TickClock::time_point due = start + period;
     while (schedule.IsCurrent(epoch)) {
-        if (TickClock::now() < due) {
-            timing::SleepUntil(schedule.changed, lock, due);
+        const TickClock::time_point handOverAt = due - timing::kHandOverLead;
+        if (TickClock::now() < handOverAt) {
+            timing::SleepUntil(schedule.changed, lock, handOverAt);
             continue;
         }
-        HandOver(lock, epoch);
+        HandOver(lock, epoch, due);
         due = timing::NextTickAfter(start, period, TickClock::now());
     }
 }
 
-void TPrecisionTimerThread::HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch) {
+void TPrecisionTimerThread::HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch,
+                                     TickClock::time_point due) {
     timing::TickSchedule& schedule = *schedule_;
     const std::uint64_t ticket = ++schedule.lastTicket;
     schedule.awaitedTicket = ticket;
     QMetaObject::invokeMethod(
         &receiver_,
-        [shared = schedule_, epoch, ticket] { timing::Deliver(*shared, epoch, ticket); },
+        [shared = schedule_, epoch, ticket, due] { timing::Deliver(*shared, epoch, ticket, due); },
         Qt::QueuedConnection);
     // Not a blocking queued call: stopping the period or destroying the worker releases
     // this wait even when the receiver's thread never comes to the delivery.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "timing/platform/DeadlineSleep.h"
+
 #include <QObject>
 #include <QThread>
 #include <cstdint>
@@ -43,7 +45,8 @@ protected:
 
 private:
     void RunPeriod(std::unique_lock<std::mutex>& lock);
-    void HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch);
+    void HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch,
+                  timing::TickClock::time_point due);
 
     QObject& receiver_;
     // Shared with every delivery on its way, so a delivery that arrives after the
