@@ -33,8 +33,9 @@ def parse_arguments():
 
 def fresh_shots_dir(path):
     os.makedirs(path, exist_ok=True)
-    for old in glob.glob(os.path.join(path, "*.png")) + glob.glob(os.path.join(path, "*.log")):
-        os.remove(old)
+    for pattern in ("*.png", "*.log", "*.txt"):
+        for old in glob.glob(os.path.join(path, pattern)):
+            os.remove(old)
 
 
 def end_on_signal(signum, _frame):

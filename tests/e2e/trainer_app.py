@@ -9,7 +9,9 @@ from xtools import Rect
 MAIN_TITLE = "Тренажер ворнеля"
 START_TIMEOUT = 15.0
 
-# Where the windows open: client areas in screen pixels.
+# Where the windows open, in screen pixels: the main window's client area; for the
+# floating windows their outer corner and client size, except the cure button
+# window's width, which is set on the whole window.
 MAIN_CLIENT = Rect(759, 495, 586, 259)
 MOB_BAR = Rect(498, 516, 236, 24)
 CHAR_BAR = Rect(497, 593, 234, 25)
