@@ -26,7 +26,7 @@ Qt::CursorShape CursorFor(Qt::Edges edges) {
 } // namespace
 
 FloatingWindow::FloatingWindow(QPoint position, QSize clientSize, const QColor& background)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), createdAt_(position) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
@@ -77,16 +77,30 @@ Qt::Edges FloatingWindow::FrameEdgesAt(const QWidget& area, QPointF position) co
     return edges;
 }
 
-void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
-    EndManualDrag();
-    // Qt's idea of a new window's position can be stale (0,0 while the window manager
-    // placed it elsewhere), and the system move would then start with a jump: the press
-    // says where the window really is.
-    const QPoint grab = source.mapTo(this, press.position().toPoint());
-    const QPoint actual = press.globalPosition().toPoint() - grab;
+void FloatingWindow::setVisible(bool visible) {
+    // Qt's idea of a new window's position can be stale (0,0 while the window manager put
+    // the window where it was asked to) until the window is first moved. Shown again
+    // after a hide, it would then open at 0,0.
+    if (visible && isHidden() && !placedByUser_) {
+        move(createdAt_);
+    }
+    QWidget::setVisible(visible);
+}
+
+void FloatingWindow::TakePositionFrom(const QWidget& source, const QMouseEvent& press) {
+    // A system move or resize starts from where Qt believes the window is; with a stale
+    // position it would start with a jump. The press says where the window really is.
+    const QPoint actual =
+        press.globalPosition().toPoint() - source.mapTo(this, press.position().toPoint());
     if (actual != pos()) {
         move(actual);
     }
+    placedByUser_ = true;
+}
+
+void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
+    EndManualDrag();
+    TakePositionFrom(source, press);
     // Qt tells the window manager that the move is held by the left button, so a move
     // held by another would not end when that button comes up: those the window runs
     // itself, as it does when there is no window manager to run any.
@@ -95,7 +109,7 @@ void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
         return;
     }
     manualDragSource_ = &source;
-    manualDragGrab_ = grab;
+    manualDragGrab_ = source.mapTo(this, press.position().toPoint());
 }
 
 void FloatingWindow::EndManualDrag() {
@@ -129,6 +143,7 @@ bool FloatingWindow::eventFilter(QObject* watched, QEvent* event) {
         // drag the window from there as from the rest of the drag area.
         const Qt::Edges edges = FrameEdgesAt(*area, press.position());
         if (press.button() == Qt::LeftButton && edges != Qt::Edges() && windowHandle() != nullptr) {
+            TakePositionFrom(*area, press);
             windowHandle()->startSystemResize(edges);
             return true;
         }

@@ -30,6 +30,8 @@ public:
     // The answer to every close request, the system's included: the window stays open.
     bool FormCloseQuery() const { return false; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // Lays the sizing frame over `dragArea`, a child of this window whose presses drag
     // it. The window's own surface always has it.
@@ -40,10 +42,14 @@ protected:
 
 private:
     Qt::Edges FrameEdgesAt(const QWidget& area, QPointF position) const;
+    void TakePositionFrom(const QWidget& source, const QMouseEvent& press);
     void EndManualDrag();
 
     void UpdateStayOnTop();
 
+    QPoint createdAt_;
+    // From the first move or resize on, Qt knows where the window is.
+    bool placedByUser_ = false;
     // Set while the window follows the mouse itself because no window manager could.
     QPointer<QWidget> manualDragSource_;
     QPoint manualDragGrab_;

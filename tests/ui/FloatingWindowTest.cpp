@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -102,4 +103,18 @@ TEST_F(ProgramFixture, FloatingWindowsStayOnTopOnlyWithoutAMessageBoxOfTheirOwn)
     box.close();
     windows.fMain.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor(onTop, 2000)) << "on top again";
+}
+
+TEST_F(ProgramFixture, FloatingWindowsComeBackWhereTheyWereAfterAMinimize) {
+    // Qt may believe a window it has just shown is at 0,0 while the window manager put
+    // it where it was asked to; a window the user never moved comes back to its place.
+    windows.fMobProgressBar.windowHandle()->setPosition(0, 0);
+    DragFrom(*windows.fCharProgressBar.pbCharCast, {100, 12}, {40, 40}, Qt::RightButton);
+    const QPoint dragged = windows.fCharProgressBar.pos();
+
+    windows.fMain.showMinimized();
+    windows.fMain.showNormal();
+    EXPECT_EQ(windows.fMobProgressBar.pos(), QPoint(498, 516));
+    EXPECT_EQ(windows.fCharProgressBar.pos(), dragged);
+    EXPECT_EQ(windows.fButton.pos(), QPoint(588, 699));
 }
