@@ -109,6 +109,7 @@ TEST_F(ProgramFixture, FloatingWindowsComeBackWhereTheyWereAfterAMinimize) {
     // Qt may believe a window it has just shown is at 0,0 while the window manager put
     // it where it was asked to; a window the user never moved comes back to its place.
     windows.fMobProgressBar.windowHandle()->setPosition(0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.fMobProgressBar.pos() == QPoint(); }));
     DragFrom(*windows.fCharProgressBar.pbCharCast, {100, 12}, {40, 40}, Qt::RightButton);
     const QPoint dragged = windows.fCharProgressBar.pos();
 
