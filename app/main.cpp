@@ -3,12 +3,10 @@
 #include "ui/ProgramWindows.h"
 #include "ui/uMain.h"
 
-#include <QStyleFactory>
-
 int main(int argc, char** argv) {
     ExceptionReportingApplication application(argc, argv);
     // The classic, unthemed look of buttons, frames and the statistics list.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationDisplayName(kApplicationTitle);
 
     // The floating windows show themselves as they are created; the main window, and

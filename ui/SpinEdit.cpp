@@ -32,6 +32,13 @@ SpinEdit::SpinEdit(const trainer::SettingSpec& spec, bool withFastButtons, QWidg
     // `pressed` comes at the press and at every auto-repeat, which is the stepping rhythm.
     connect(up_, &SpinButton::pressed, this, [this] { Step(spec_.Step); });
     connect(down_, &SpinButton::pressed, this, [this] { Step(-spec_.Step); });
+    // The buttons are parts of the one control: a press on them focuses it, so the keys
+    // go on from where the mouse left off.
+    for (SpinButton* button : {up_, down_, fastDown_, fastUp_}) {
+        if (button != nullptr) {
+            connect(button, &SpinButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+        }
+    }
 
     // Read-only already makes deleting, cutting, pasting and dropping do nothing; the
     // filter adds the beep for typed characters and takes the stepping keys.

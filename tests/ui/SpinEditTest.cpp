@@ -208,3 +208,17 @@ TEST(SpinEdit, AHeldButtonStepsAtOnceThenAfter400MsThenEvery100Ms) {
     QTest::qWait(300);
     EXPECT_EQ(probe.reports.size(), afterRelease) << "the release stops the stepping";
 }
+
+TEST(SpinEdit, APressOnItsButtonsFocusesTheEdit) {
+    QWidget window;
+    QLineEdit elsewhere(&window);
+    SpinEdit edit(trainer::kReuseSpec, true, &window);
+    edit.setGeometry(0, 30, 105, SpinEdit::kHeight);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere.setFocus();
+    QTest::mouseClick(edit.FastUpButton(), Qt::LeftButton);
+    EXPECT_TRUE(edit.hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(edit.Value(), 3.6) << "the keys step the edit the mouse stepped";
+}

@@ -2,7 +2,6 @@
 #include "ui/ExceptionReportingApplication.h"
 #include "ui/uMain.h"
 
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 // The windows need the program's own application object (its exception handler is
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     ExceptionReportingApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationDisplayName(kApplicationTitle);
     return RUN_ALL_TESTS();
 }
