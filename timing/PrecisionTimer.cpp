@@ -4,8 +4,8 @@
 #include "timing/PrecisionTimerThread.h"
 
 TPrecisionTimer::TPrecisionTimer(QObject* owner)
-    : QObject(owner),
-      worker_(std::make_unique<TPrecisionTimerThread>(*this, [this] { DispatchTick(); })) {}
+    : QObject(owner), worker_(std::make_unique<TPrecisionTimerThread>([this] { DispatchTick(); })) {
+}
 
 TPrecisionTimer::~TPrecisionTimer() {
     enabled_ = false;

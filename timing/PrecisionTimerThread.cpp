@@ -4,11 +4,12 @@
 #include "timing/TickGrid.h"
 #include "timing/platform/DeadlineSleep.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace timing {
 
-// What the worker thread and the receiver's thread share, guarded by `mutex`.
+// What the worker thread and the timer's thread share, guarded by `mutex`.
 struct TickSchedule {
     std::mutex mutex;
     // The worker's one wake-up call: a period started or stopped, a tick dispatched, the
@@ -18,17 +19,20 @@ struct TickSchedule {
     std::uint32_t interval = 1000;
     bool ticking = false;
     bool terminating = false;
-    // Counts starts and stops of periods, so a delivery can tell that it belongs to a
-    // period that has ended, however quickly a new one began.
+    // Counts starts and stops of periods, so a tick can tell that its period has ended,
+    // however quickly a new one began.
     std::uint64_t epoch = 0;
     TickClock::time_point start;
 
-    std::uint64_t lastTicket = 0;
-    // The hand-over the worker waits for; 0 once it has been dispatched.
-    std::uint64_t awaitedTicket = 0;
-
-    // Set once, called on the receiver's thread only.
-    std::function<void()> dispatchTick;
+    // The tick handed over last, ready until a delivery takes it. Serials only grow, so
+    // a late report of an older tick never releases the worker from a newer one.
+    bool tickReady = false;
+    std::uint64_t tickEpoch = 0;
+    TickClock::time_point tickDue;
+    std::uint64_t handedOverSerial = 0;
+    std::uint64_t dispatchedSerial = 0;
+    // OnTimer is running, on the timer's thread (read and written there only).
+    bool dispatching = false;
 
     bool IsCurrent(std::uint64_t e) const { return !terminating && epoch == e; }
 };
@@ -37,43 +41,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The worker hands a tick over this long before it is due, and the receiver's thread
-// waits out the rest in a busy loop: the time its event loop takes to wake up then no
-// longer adds to the tick's lateness. At 25 ms it costs under 1 % of one core.
+// The worker hands a tick over this long before it is due, and the timer's thread waits
+// out the rest in a busy loop: the time its event loop takes to wake up then no longer
+// adds to the tick's lateness. At 25 ms it costs under 1 % of one core.
 constexpr TickClock::duration kHandOverLead = 200us;
-
-// Runs on the receiver's thread.
-void Deliver(TickSchedule& schedule, std::uint64_t epoch, std::uint64_t ticket,
-             TickClock::time_point due) {
-    bool current = false;
-    {
-        std::lock_guard lock(schedule.mutex);
-        current = schedule.IsCurrent(epoch);
-    }
-    if (current) {
-        while (TickClock::now() < due) {
-        }
-        // A copy: the tick's handler may destroy the timer and its worker while it runs.
-        const std::function<void()> dispatchTick = schedule.dispatchTick;
-        dispatchTick();
-    }
-    {
-        std::lock_guard lock(schedule.mutex);
-        if (schedule.awaitedTicket == ticket) {
-            schedule.awaitedTicket = 0;
-        }
-    }
-    schedule.changed.notify_one();
-}
 
 } // namespace
 } // namespace timing
 
 using timing::TickClock;
 
-TPrecisionTimerThread::TPrecisionTimerThread(QObject& receiver, std::function<void()> dispatchTick)
-    : receiver_(receiver), schedule_(std::make_shared<timing::TickSchedule>()) {
-    schedule_->dispatchTick = std::move(dispatchTick);
+TPrecisionTimerThread::TPrecisionTimerThread(std::function<void()> dispatchTick)
+    : dispatchTick_(std::move(dispatchTick)), schedule_(std::make_shared<timing::TickSchedule>()) {
     // Names the OS thread (at most 15 characters there), so tools can find it.
     setObjectName(QStringLiteral("PrecisionTimer"));
 }
@@ -85,6 +64,9 @@ TPrecisionTimerThread::~TPrecisionTimerThread() {
     }
     schedule_->changed.notify_one();
     wait();
+    // Qt's join is invisible to ThreadSanitizer with a system Qt; taking the lock the
+    // worker last released shows it that the worker is done with the schedule.
+    const std::lock_guard lock(schedule_->mutex);
 }
 
 std::uint32_t TPrecisionTimerThread::Interval() const {
@@ -161,14 +143,52 @@ void TPrecisionTimerThread::RunPeriod(std::unique_lock<std::mutex>& lock) {
 void TPrecisionTimerThread::HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch,
                                      TickClock::time_point due) {
     timing::TickSchedule& schedule = *schedule_;
-    const std::uint64_t ticket = ++schedule.lastTicket;
-    schedule.awaitedTicket = ticket;
-    QMetaObject::invokeMethod(
-        &receiver_,
-        [shared = schedule_, epoch, ticket, due] { timing::Deliver(*shared, epoch, ticket, due); },
-        Qt::QueuedConnection);
+    const std::uint64_t serial = ++schedule.handedOverSerial;
+    schedule.tickReady = true;
+    schedule.tickEpoch = epoch;
+    schedule.tickDue = due;
+    QMetaObject::invokeMethod(this, "DeliverTick", Qt::QueuedConnection);
     // Not a blocking queued call: stopping the period or destroying the worker releases
-    // this wait even when the receiver's thread never comes to the delivery.
+    // this wait even when the timer's thread never comes to the delivery.
     schedule.changed.wait(
-        lock, [&] { return schedule.awaitedTicket != ticket || !schedule.IsCurrent(epoch); });
+        lock, [&] { return schedule.dispatchedSerial >= serial || !schedule.IsCurrent(epoch); });
+    schedule.tickReady = false;
+}
+
+void TPrecisionTimerThread::DeliverTick() {
+    // A delivery queued for an ended period may find the next period's tick ready: it
+    // delivers that one, on time, and the tick's own delivery then finds nothing.
+    const std::shared_ptr<timing::TickSchedule> schedule = schedule_;
+    std::uint64_t serial = 0;
+    TickClock::time_point due;
+    bool skip = false;
+    {
+        std::lock_guard lock(schedule->mutex);
+        if (!schedule->tickReady || !schedule->IsCurrent(schedule->tickEpoch)) {
+            return;
+        }
+        schedule->tickReady = false;
+        serial = schedule->handedOverSerial;
+        due = schedule->tickDue;
+        // OnTimer runs further up this thread's stack (it serves the event loop after
+        // restarting its timer): it must not overlap itself, so this tick is skipped.
+        skip = schedule->dispatching;
+        schedule->dispatching = true;
+    }
+    if (!skip) {
+        while (TickClock::now() < due) {
+        }
+        // A copy: the tick's handler may destroy the timer, and this worker, while it
+        // runs; from here on only the schedule is touched.
+        const std::function<void()> dispatchTick = dispatchTick_;
+        dispatchTick();
+    }
+    {
+        std::lock_guard lock(schedule->mutex);
+        if (!skip) {
+            schedule->dispatching = false;
+        }
+        schedule->dispatchedSerial = std::max(schedule->dispatchedSerial, serial);
+    }
+    schedule->changed.notify_one();
 }

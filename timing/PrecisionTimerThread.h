@@ -15,13 +15,15 @@ struct TickSchedule;
 }
 
 // The worker of a TPrecisionTimer. On its own thread it keeps the tick grid and hands
-// every tick to the thread of `receiver`, where `dispatchTick` runs; it waits until that
-// is done (so ticks never overlap or pile up), or until the period stops or the worker
-// is destroyed, which never waits for a delivery. The thread starts with the first
-// period and sleeps with no time-out while no period runs.
+// every tick to the thread this object was created on, where `dispatchTick` runs; it
+// waits until that is done (so ticks never overlap or pile up), or until the period
+// stops or the worker is destroyed, which never waits for a delivery. The thread starts
+// with the first period and sleeps with no time-out while no period runs.
 class TPrecisionTimerThread : public QThread {
+    Q_OBJECT
+
 public:
-    TPrecisionTimerThread(QObject& receiver, std::function<void()> dispatchTick);
+    explicit TPrecisionTimerThread(std::function<void()> dispatchTick);
     ~TPrecisionTimerThread() override;
 
     TPrecisionTimerThread(const TPrecisionTimerThread&) = delete;
@@ -48,9 +50,14 @@ private:
     void HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch,
                   timing::TickClock::time_point due);
 
-    QObject& receiver_;
-    // Shared with every delivery on its way, so a delivery that arrives after the
-    // worker is gone still finds it, sees the end and does nothing.
+    // Posted by the worker; runs on the thread this object lives in. The call carries
+    // nothing: the tick it stands for waits in the schedule, under its lock. Qt drops
+    // the calls still queued when this object is destroyed.
+    Q_INVOKABLE void DeliverTick();
+
+    std::function<void()> dispatchTick_;
+    // Shared with a delivery in progress, which may destroy the timer, and this worker
+    // with it, from inside its tick: the delivery still finishes on the schedule.
     std::shared_ptr<timing::TickSchedule> schedule_;
     QThread::Priority priority_ = QThread::NormalPriority;
 };

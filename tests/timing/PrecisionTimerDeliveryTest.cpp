@@ -4,7 +4,9 @@
 #include "timing/PrecisionTimer.h"
 
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -57,18 +59,31 @@ TEST(PrecisionTimerDelivery, FirstTickComesOneFullIntervalAfterTheSwitchOn) {
     EXPECT_GE(MillisecondsBetween(switchedOn, log.times.front()), 100.0);
 }
 
-TEST(PrecisionTimerDelivery, NeverRunsOnTimerInsideItself) {
-    // A handler that serves the event loop, as a modal dialog would, must not be
-    // re-entered by the next tick: the worker waits until the handler has returned.
+// A handler that serves the event loop, as a modal dialog would, must not be re-entered
+// by the next tick: the worker waits until the handler has returned. Restarting its own
+// timer first starts a new period whose ticks must not run inside the old tick either.
+struct ReentryCase {
+    const char* name;
+    void (*beforeServingEvents)(TPrecisionTimer&);
+};
+
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoReentryTest : public testing::TestWithParam<ReentryCase> {};
+
+TEST_P(NoReentryTest, NeverRunsOnTimerInsideItself) {
     TPrecisionTimer timer(nullptr);
     int depth = 0;
     int deepest = 0;
     int ticks = 0;
-    timer.SetOnTimer([&](TPrecisionTimer&) {
+    timer.SetOnTimer([&](TPrecisionTimer& sender) {
         ++ticks;
         ++depth;
         deepest = std::max(deepest, depth);
         if (depth == 1) {
+            GetParam().beforeServingEvents(sender);
             RunEventLoopFor(30ms);
         }
         --depth;
@@ -78,6 +93,15 @@ TEST(PrecisionTimerDelivery, NeverRunsOnTimerInsideItself) {
     ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 5; }, 5s));
     EXPECT_EQ(deepest, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, NoReentryTest,
+    testing::Values(ReentryCase{"ServingTheEventLoop", [](TPrecisionTimer&) {}},
+                    ReentryCase{"RestartingItsTimerThenServingTheEventLoop",
+                                [](TPrecisionTimer& timer) {
+                                    timer.SetInterval(timer.Interval() == 5 ? 6 : 5);
+                                }}),
+    [](const testing::TestParamInfo<ReentryCase>& testInfo) { return testInfo.param.name; });
 
 TEST(PrecisionTimerDelivery, DropsAnExceptionFromOnTimerAndTicksOn) {
     TPrecisionTimer timer(nullptr);
