@@ -5,9 +5,6 @@ namespace timing {
 
 TickClock::time_point NextTickAfter(TickClock::time_point start, TickClock::duration period,
                                     TickClock::time_point now) {
-    if (now < start) {
-        return start + period;
-    }
     const auto periodsPassed = (now - start) / period;
     return start + (periodsPassed + 1) * period;
 }

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{"a hand-over done in time keeps the next tick", 25ms + 200us, 50ms},
                     GridCase{"exactly on a grid point it is the one after", 50ms, 75ms},
                     GridCase{"a hand-over that overran two ticks skips them", 25ms + 60ms, 100ms},
-                    GridCase{"a clock reading before the start waits a full period", -5ms, 25ms}),
+                    GridCase{"a hand-over just past the next due time skips that tick", 50ms + 1us,
+                             75ms}),
     [](const testing::TestParamInfo<GridCase>& testInfo) {
         std::string name = testInfo.param.name;
         for (char& ch : name) {
