@@ -9,8 +9,8 @@ TPrecisionTimer::TPrecisionTimer(QObject* owner)
 
 TPrecisionTimer::~TPrecisionTimer() {
     enabled_ = false;
-    // The worker ends here, before QObject's destructor removes the deliveries still
-    // queued for this timer; the ones it finds would see the end and do nothing anyway.
+    // Ends the worker's thread, releasing it if it waits for a delivery, and drops the
+    // deliveries still queued, while this object is still a whole timer.
     worker_.reset();
 }
 
