@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +28,16 @@ void RunEventLoopFor(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// CPU time the calling thread has used so far, in seconds.
+double ThreadCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void PrintRow(const char* name, const LatenessStats& s) {
@@ -72,6 +83,7 @@ int main(int argc, char** argv) {
     });
 
     const auto runStart = std::chrono::steady_clock::now();
+    const double uiCpuAtStart = ThreadCpuSeconds();
     precisionProbe.Start();
     precision.SetEnabled(true);
     qtimerProbe.Start();
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
     loop.exec();
     const double runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+    const double uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / runSeconds;
     const std::uint64_t switchesWhileOn = ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName);
 
     // The precision timer is off now; its thread should not wake at all.
@@ -98,7 +111,9 @@ int main(int argc, char** argv) {
     std::printf("%-18s %8s %8s %8s %8s %8s\n", "timer", "p50", "p90", "p99", "max", "drift");
     PrintRow("TPrecisionTimer", p);
     PrintRow("QTimer (precise)", q);
-    std::printf("\nTimer thread context switches: %.1f/s while on, %llu in 1 s while off\n\n",
+    std::printf("\nUI thread busy %.1f %% of the run (both timers' handlers and the hand-over)\n",
+                100.0 * uiCpuShare);
+    std::printf("Timer thread context switches: %.1f/s while on, %llu in 1 s while off\n\n",
                 static_cast<double>(switchesWhileOn) / runSeconds,
                 static_cast<unsigned long long>(switchesWhileOff));
 
