@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     const double runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     const double uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / runSeconds;
+    // Lets the worker see the switch off and go to sleep before its wake-ups are counted.
+    RunEventLoopFor(100ms);
     const std::uint64_t switchesWhileOn = ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName);
 
     // The precision timer is off now; its thread should not wake at all.
