@@ -24,6 +24,12 @@ std::string ReadDisplayNumber(int fd) {
     return ":" + number;
 }
 
+// Windows come and go while the benchmark looks at them (a program closing, a window
+// Qt maps only for a moment); a request on one that is gone just finds nothing.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 int ComponentOf(unsigned long pixel, unsigned long mask) {
     return static_cast<int>((pixel & mask) >> std::countr_zero(mask));
 }
@@ -50,6 +56,7 @@ XSession::XSession(std::string display) : display_(std::move(display)) {
     if (connection_ == nullptr) {
         throw std::runtime_error("cannot open display " + display_);
     }
+    XSetErrorHandler(IgnoreError);
     XSelectInput(connection_, XDefaultRootWindow(connection_), SubstructureNotifyMask);
     XSync(connection_, False);
 }

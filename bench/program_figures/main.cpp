@@ -96,12 +96,22 @@ void StartBothCasts(XSession& session, const TopWindow& main, const TopWindow& c
     session.Click(cureButton, 20, 20);
 }
 
-std::size_t RedOnBars(XSession& session, const std::vector<TopWindow>& bars) {
-    std::size_t red = 0;
+std::vector<std::size_t> RedOnBars(XSession& session, const std::vector<TopWindow>& bars) {
+    std::vector<std::size_t> red;
     for (const TopWindow& bar : bars) {
-        red += session.RedPixels(bar);
+        red.push_back(session.RedPixels(bar));
     }
     return red;
+}
+
+// Both bars filled further while the CPU was measured: both casts really ran.
+bool EveryBarGrew(const std::vector<std::size_t>& before, const std::vector<std::size_t>& after) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (after[i] <= before[i]) {
+            return false;
+        }
+    }
+    return !before.empty();
 }
 
 SteadyFigures MeasureSteady(XSession& session, const std::string& display,
@@ -127,9 +137,9 @@ SteadyFigures MeasureSteady(XSession& session, const std::string& display,
         const std::vector<TopWindow> bars(floating.begin() + 1, floating.end());
         StartBothCasts(session, main, floating.front());
         std::this_thread::sleep_for(kSettle);
-        const std::size_t redBefore = RedOnBars(session, bars);
+        const std::vector<std::size_t> redBefore = RedOnBars(session, bars);
         figures.Casting = Measure(child->Pid());
-        figures.CastingSeen = RedOnBars(session, bars) > redBefore;
+        figures.CastingSeen = EveryBarGrew(redBefore, RedOnBars(session, bars));
     }
     figures.PeakKib = PeakResidentKib(child->Pid());
     figures.ExitedWithZero = CloseAndWait(session, *child, main);
@@ -168,7 +178,7 @@ void PrintTable(const Column& baseline, const Column& program) {
                 program.Steady.Casting.CpuPercent);
     std::printf("%-34s %14s %14.1f\n", "mob and cure casting: wake-ups/s", "-",
                 program.Steady.Casting.WakeupsPerSecond);
-    std::printf("%-34s %14s %14s\n", "bars seen moving while measured", "-",
+    std::printf("%-34s %14s %14s\n", "both bars seen filling meanwhile", "-",
                 program.Steady.CastingSeen ? "yes" : "NO");
     std::printf("%-34s %14s %14s\n", "every run exited with 0",
                 baseline.AllExitedWithZero && baseline.Steady.ExitedWithZero ? "yes" : "NO",
