@@ -3,6 +3,7 @@
 // timers in random order on the UI thread, some of them from inside a tick and some
 // while ticks wait for a busy UI thread: nothing may hang, no tick may come to a timer
 // that is off or gone, and every worker thread must end.
+#include "RunSeed.h"
 #include "timing/PrecisionTimer.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,13 +55,6 @@ void KeepBusyFor(std::chrono::milliseconds duration) {
     const auto until = Clock::now() + duration;
     while (Clock::now() < until) {
     }
-}
-
-unsigned SeedOfThisRun() {
-    if (const char* seed = std::getenv("CURE_TRAINER_STRESS_SEED")) {
-        return static_cast<unsigned>(std::strtoul(seed, nullptr, 10));
-    }
-    return std::random_device{}();
 }
 
 class TimerStress {
@@ -203,8 +196,17 @@ private:
 };
 
 TEST(PrecisionTimerStress, RandomLifecyclesNeverHangTickWhenOffOrGoneOrLeaveAThread) {
-    const unsigned seed = SeedOfThisRun();
+    const unsigned seed = SeedOfThisRun("CURE_TRAINER_STRESS_SEED");
     RecordProperty("seed", std::to_string(seed));
+    {
+        // A first worker thread brings the runtime's own helper threads (a sanitizer's,
+        // for one) into being; they stay, and must not count as leftovers.
+        TPrecisionTimer warmUp;
+        warmUp.SetInterval(1);
+        warmUp.SetEnabled(true);
+        ServeEventsFor(10ms);
+    }
+    std::this_thread::sleep_for(50ms);
     const int threadsBefore = ThreadsOfThisProcess();
 
     std::uint64_t ticks = 0;
