@@ -1,55 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "timing/platform/DeadlineSleep.h"
 
-#include <cstdint>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace timing {
-namespace {
-
-// The kernel's struct sched_attr (<linux/sched/types.h> clashes with glibc's <sched.h>,
-// and glibc before 2.41 has no wrapper for the call).
-struct SchedAttr {
-    std::uint32_t size;
-    std::uint32_t schedPolicy;
-    std::uint64_t schedFlags;
-    std::int32_t schedNice;
-    std::uint32_t schedPriority;
-    std::uint64_t schedRuntime;
-    std::uint64_t schedDeadline;
-    std::uint64_t schedPeriod;
-    std::uint32_t utilMin;
-    std::uint32_t utilMax;
-};
-
-// Since Linux 6.12 a thread may ask for a shorter time slice than the default (about
-// 1.5 ms on two cores), and a waking thread with a shorter slice may preempt a busy one
-// at once instead of waiting for the end of its slice. It is the one way an ordinary user has to cut
-// wake-up delays on a loaded machine: the thread's share of CPU stays what it was.
-// The thread keeps its policy and nice value; older kernels ignore the request.
-void RequestShortTimeSlices() {
-    constexpr std::uint64_t sliceNanoseconds = 100'000;
-    SchedAttr attr{};
-    if (syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0U) != 0) {
-        return;
-    }
-    attr.size = sizeof attr;
-    attr.schedFlags = 0;
-    attr.schedRuntime = sliceNanoseconds;
-    syscall(SYS_sched_setattr, 0, &attr, 0U);
-}
-
-} // namespace
-
-// Failures below only cost precision, so none of them is an error.
 
 void PrepareDeadlineThread() {
     // A thread's timer slack (50 µs by default) lets the kernel defer its wake-ups to
-    // batch them with others; 1 ns asks for the deadline itself.
+    // batch them with others; 1 ns asks for the deadline itself. Failure only costs
+    // precision, so it is not an error.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    RequestShortTimeSlices();
 }
 
 void SleepUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
