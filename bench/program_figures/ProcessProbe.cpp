@@ -43,8 +43,13 @@ ProcessSample SampleProcess(pid_t pid) {
     for (const auto& task : std::filesystem::directory_iterator(ProcDir(pid) / "task", error)) {
         // schedstat's first field is the thread's run time in ns, finer than stat's ticks.
         sample.CpuNanoseconds += FirstNumber(task.path() / "schedstat");
-        sample.ContextSwitches += StatusField(task.path() / "status", "voluntary_ctxt_switches") +
-                                  StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+        const std::uint64_t switches =
+            StatusField(task.path() / "status", "voluntary_ctxt_switches") +
+            StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+        sample.ContextSwitches += switches;
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        sample.SwitchesByThread[name] += switches;
     }
     return sample;
 }
@@ -56,7 +61,13 @@ Usage UsageBetween(const ProcessSample& from, const ProcessSample& to) {
     }
     const auto cpu = static_cast<double>(to.CpuNanoseconds - from.CpuNanoseconds);
     const auto switches = static_cast<double>(to.ContextSwitches - from.ContextSwitches);
-    return {cpu / 1e9 / seconds * 100.0, switches / seconds};
+    Usage usage{cpu / 1e9 / seconds * 100.0, switches / seconds, {}};
+    for (const auto& [name, count] : to.SwitchesByThread) {
+        const auto before = from.SwitchesByThread.find(name);
+        const std::uint64_t earlier = before == from.SwitchesByThread.end() ? 0 : before->second;
+        usage.WakeupsPerSecondByThread[name] = static_cast<double>(count - earlier) / seconds;
+    }
+    return usage;
 }
 
 std::uint64_t PeakResidentKib(pid_t pid) {

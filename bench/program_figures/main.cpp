@@ -178,6 +178,9 @@ void PrintTable(const Column& baseline, const Column& program) {
                 program.Steady.Casting.CpuPercent);
     std::printf("%-34s %14s %14.1f\n", "mob and cure casting: wake-ups/s", "-",
                 program.Steady.Casting.WakeupsPerSecond);
+    for (const auto& [name, rate] : program.Steady.Casting.WakeupsPerSecondByThread) {
+        std::printf("%-34s %14s %14.1f\n", ("  of which thread " + name).c_str(), "-", rate);
+    }
     std::printf("%-34s %14s %14s\n", "both bars seen filling meanwhile", "-",
                 program.Steady.CastingSeen ? "yes" : "NO");
     std::printf("%-34s %14s %14s\n", "every run exited with 0",
