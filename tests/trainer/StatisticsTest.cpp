@@ -216,5 +216,24 @@ TEST(StatisticsAcrossTheWrap, TheRemovalTestComparesRawTickCounts) {
     }
 }
 
+TEST(StatisticsAcrossTheWrap, ACureFromBeforeTheWrapRemovesNoLaterLanding) {
+    constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
+    sim::SimulatedTrainer run(kWrap - 2000);
+    run.trainer.StartCure();
+    run.scheduler.RunUntil(kWrap - 1000);
+    ASSERT_EQ(run.State().CharCastCount, 1);
+
+    // Stamped just below 2^32, the cure's end compares as later than any landing
+    // stamped after the wrap; it must still not count as that landing's removal.
+    run.trainer.seMobCastPropertiesChange(1.0);
+    run.trainer.cbDoCastClick(true);
+    run.scheduler.RunUntil(kWrap + 500);
+    ASSERT_EQ(run.State().MobCastCount, 1);
+
+    EXPECT_EQ(run.State().DotsRemovedCount, 0);
+    EXPECT_EQ(run.State().DotsNotRemovedCount, 1);
+    EXPECT_EQ(run.State().TotalRemovalTime, 0u);
+}
+
 } // namespace
 } // namespace trainer::test
