@@ -17,12 +17,12 @@ double RoundToDecimals(double value, int decimals) {
 
 } // namespace
 
-std::optional<double> StepSetting(const SettingSpec& spec, double value, double delta) {
-    if ((delta > 0 && value >= spec.Max) || (delta < 0 && value <= spec.Min)) {
+std::optional<double> StepSetting(const SettingRule& rule, double value, double delta) {
+    if ((delta > 0 && value >= rule.Max) || (delta < 0 && value <= rule.Min)) {
         return std::nullopt;
     }
     const double stepped =
-        RoundToDecimals(std::clamp(value + delta, spec.Min, spec.Max), spec.Decimals);
+        RoundToDecimals(std::clamp(value + delta, rule.Min, rule.Max), rule.Decimals);
     if (stepped == value) {
         return std::nullopt;
     }

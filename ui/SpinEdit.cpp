@@ -20,18 +20,18 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-SpinEdit::SpinEdit(const trainer::SettingSpec& spec, bool withFastButtons, QWidget* parent)
-    : QWidget(parent), spec_(spec), value_(spec.Default), editor_(new QLineEdit(this)),
+SpinEdit::SpinEdit(const trainer::SettingRule& rule, bool withFastButtons, QWidget* parent)
+    : QWidget(parent), rule_(rule), value_(rule.Default), editor_(new QLineEdit(this)),
       up_(new SpinButton(Qt::UpArrow, 1, this)), down_(new SpinButton(Qt::DownArrow, 1, this)) {
     if (withFastButtons) {
         fastDown_ = new SpinButton(Qt::LeftArrow, 2, this);
         fastUp_ = new SpinButton(Qt::RightArrow, 2, this);
-        connect(fastDown_, &SpinButton::pressed, this, [this] { Step(-spec_.LargeStep); });
-        connect(fastUp_, &SpinButton::pressed, this, [this] { Step(spec_.LargeStep); });
+        connect(fastDown_, &SpinButton::pressed, this, [this] { Step(-rule_.LargeStep); });
+        connect(fastUp_, &SpinButton::pressed, this, [this] { Step(rule_.LargeStep); });
     }
     // `pressed` comes at the press and at every auto-repeat, which is the stepping rhythm.
-    connect(up_, &SpinButton::pressed, this, [this] { Step(spec_.Step); });
-    connect(down_, &SpinButton::pressed, this, [this] { Step(-spec_.Step); });
+    connect(up_, &SpinButton::pressed, this, [this] { Step(rule_.Step); });
+    connect(down_, &SpinButton::pressed, this, [this] { Step(-rule_.Step); });
     // The buttons are parts of the one control: a press on them focuses it, so the keys
     // go on from where the mouse left off.
     for (SpinButton* button : {up_, down_, fastDown_, fastUp_}) {
@@ -52,7 +52,7 @@ SpinEdit::SpinEdit(const trainer::SettingSpec& spec, bool withFastButtons, QWidg
 }
 
 void SpinEdit::Step(double delta) {
-    const std::optional<double> next = trainer::StepSetting(spec_, value_, delta);
+    const std::optional<double> next = trainer::StepSetting(rule_, value_, delta);
     if (!next) {
         return;
     }
@@ -71,16 +71,16 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
 bool SpinEdit::HandleKey(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Up:
-        Step(spec_.Step);
+        Step(rule_.Step);
         return true;
     case Qt::Key_Down:
-        Step(-spec_.Step);
+        Step(-rule_.Step);
         return true;
     case Qt::Key_PageUp:
-        Step(spec_.LargeStep);
+        Step(rule_.LargeStep);
         return true;
     case Qt::Key_PageDown:
-        Step(-spec_.LargeStep);
+        Step(-rule_.LargeStep);
         return true;
     default:
         break;
@@ -100,11 +100,11 @@ void SpinEdit::wheelEvent(QWheelEvent* event) {
     wheelRemainder_ += event->angleDelta().y();
     while (wheelRemainder_ >= kWheelNotch) {
         wheelRemainder_ -= kWheelNotch;
-        Step(spec_.Step);
+        Step(rule_.Step);
     }
     while (wheelRemainder_ <= -kWheelNotch) {
         wheelRemainder_ += kWheelNotch;
-        Step(-spec_.Step);
+        Step(-rule_.Step);
     }
     event->accept();
 }

@@ -20,10 +20,10 @@ class SpinEdit : public QWidget {
 public:
     static constexpr int kHeight = 21;
 
-    SpinEdit(const trainer::SettingSpec& spec, bool withFastButtons, QWidget* parent);
+    SpinEdit(const trainer::SettingRule& rule, bool withFastButtons, QWidget* parent);
 
     double Value() const { return value_; }
-    const trainer::SettingSpec& Spec() const { return spec_; }
+    const trainer::SettingRule& Rule() const { return rule_; }
 
     // One step of `delta` seconds; negative steps down.
     void Step(double delta);
@@ -48,7 +48,7 @@ private:
     bool HandleKey(const QKeyEvent& key);
     void ShowValue();
 
-    trainer::SettingSpec spec_;
+    trainer::SettingRule rule_;
     double value_;
     int wheelRemainder_ = 0;
     QLineEdit* editor_;

@@ -50,9 +50,9 @@ QLabel* MakeAutoSizedLabel(QWidget* parent, const QString& text, const QRect& ge
     return label;
 }
 
-SpinEdit* MakeSpinEdit(QWidget* parent, const trainer::SettingSpec& spec, bool withFastButtons,
+SpinEdit* MakeSpinEdit(QWidget* parent, const trainer::SettingRule& rule, bool withFastButtons,
                        QPoint topLeft, int width) {
-    auto* edit = new SpinEdit(spec, withFastButtons, parent);
+    auto* edit = new SpinEdit(rule, withFastButtons, parent);
     edit->setGeometry(QRect(topLeft, QSize(width, SpinEdit::kHeight)));
     return edit;
 }
@@ -89,14 +89,14 @@ void TfMain::CreateControls() {
     yellowText.setColor(QPalette::ButtonText, kYellow);
     cbDoCast->setPalette(yellowText);
 
-    sePause = MakeSpinEdit(this, trainer::kPauseSpec, false, {144, 36}, 57);
+    sePause = MakeSpinEdit(this, trainer::kPauseRule, false, {144, 36}, 57);
     Label2 = MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 68, 80, 13}, kYellow);
-    seMobCast = MakeSpinEdit(this, trainer::kMobCastSpec, true, {144, 64}, 105);
+    seMobCast = MakeSpinEdit(this, trainer::kMobCastRule, true, {144, 64}, 105);
     Label4 = MakeAutoSizedLabel(this, QStringLiteral("Перс:"), {28, 100, 29, 13}, kYellow);
     Label5 = MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 120, 80, 13}, kYellow);
-    seCharCast = MakeSpinEdit(this, trainer::kCharCastSpec, true, {144, 116}, 105);
+    seCharCast = MakeSpinEdit(this, trainer::kCharCastRule, true, {144, 116}, 105);
     Label7 = MakeAutoSizedLabel(this, QStringLiteral("Время повтора"), {28, 144, 77, 13}, kYellow);
-    seReuse = MakeSpinEdit(this, trainer::kReuseSpec, true, {144, 140}, 105);
+    seReuse = MakeSpinEdit(this, trainer::kReuseRule, true, {144, 140}, 105);
 
     Label10 = MakeLabel(this, QString(), {32, 188, 0, 13}, kRed);
     Label10->hide();

@@ -17,7 +17,7 @@ namespace {
 
 void CheckSpinEdit(const char* name, const SpinEdit& edit, double trainerValue,
                    std::vector<std::string>& problems) {
-    stress::CheckSetting(name, edit.Spec(), edit.Value(), problems);
+    stress::CheckSetting(name, edit.Rule(), edit.Value(), problems);
     bool read = false;
     const double shown = QLocale().toDouble(edit.Editor()->text(), &read);
     if (!read || shown != edit.Value()) {

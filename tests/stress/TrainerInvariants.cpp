@@ -85,16 +85,16 @@ void CheckStatistics(const ShownStatistics& shown, std::vector<std::string>& pro
     }
 }
 
-void CheckSetting(std::string_view name, const trainer::SettingSpec& spec, double value,
+void CheckSetting(std::string_view name, const trainer::SettingRule& rule, double value,
                   std::vector<std::string>& problems) {
     // The box shows the value rounded to its decimals, and the value must be exactly the
     // double nearest that number, as a step leaves it.
-    const double scale = std::pow(10.0, spec.Decimals);
-    if (!(value >= spec.Min && value <= spec.Max)) {
+    const double scale = std::pow(10.0, rule.Decimals);
+    if (!(value >= rule.Min && value <= rule.Max)) {
         problems.push_back(std::string(name) + " = " + std::to_string(value) + " is out of range");
     } else if (value != std::round(value * scale) / scale) {
         problems.push_back(std::string(name) + " = " + std::to_string(value) + " has more than " +
-                           std::to_string(spec.Decimals) + " decimals");
+                           std::to_string(rule.Decimals) + " decimals");
     }
 }
 

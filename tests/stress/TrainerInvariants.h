@@ -34,7 +34,7 @@ std::optional<ShownStatistics> ReadStatistics(const std::vector<std::string>& li
 void CheckStatistics(const ShownStatistics& shown, std::vector<std::string>& problems);
 
 // A setting's value within its range, with no more decimals than the setting has.
-void CheckSetting(std::string_view name, const trainer::SettingSpec& spec, double value,
+void CheckSetting(std::string_view name, const trainer::SettingRule& rule, double value,
                   std::vector<std::string>& problems);
 
 } // namespace stress

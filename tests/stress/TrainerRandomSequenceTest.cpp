@@ -124,18 +124,18 @@ private:
     void StepASetting() {
         const trainer::Settings& settings = sim_.trainer.CurrentSettings();
         const int which = Pick(0, 3);
-        const trainer::SettingSpec& spec = which == 0   ? trainer::kPauseSpec
-                                           : which == 1 ? trainer::kMobCastSpec
-                                           : which == 2 ? trainer::kCharCastSpec
-                                                        : trainer::kReuseSpec;
+        const trainer::SettingRule& rule = which == 0   ? trainer::kPauseRule
+                                           : which == 1 ? trainer::kMobCastRule
+                                           : which == 2 ? trainer::kCharCastRule
+                                                        : trainer::kReuseRule;
         const double value = which == 0   ? settings.Pause
                              : which == 1 ? settings.MobCast
                              : which == 2 ? settings.CharCast
                                           : settings.Reuse;
-        const double size = Pick(0, 1) == 0 ? spec.Step : spec.LargeStep;
+        const double size = Pick(0, 1) == 0 ? rule.Step : rule.LargeStep;
         const double delta = Pick(0, 1) == 0 ? size : -size;
         // The spin edit reports a step only when it changes the value.
-        const auto stepped = trainer::StepSetting(spec, value, delta);
+        const auto stepped = trainer::StepSetting(rule, value, delta);
         if (!stepped) {
             return;
         }
@@ -229,10 +229,10 @@ private:
 
     void CheckSettings() {
         const trainer::Settings& settings = sim_.trainer.CurrentSettings();
-        stress::CheckSetting("pause", trainer::kPauseSpec, settings.Pause, problems_);
-        stress::CheckSetting("mob cast", trainer::kMobCastSpec, settings.MobCast, problems_);
-        stress::CheckSetting("cure cast", trainer::kCharCastSpec, settings.CharCast, problems_);
-        stress::CheckSetting("reuse", trainer::kReuseSpec, settings.Reuse, problems_);
+        stress::CheckSetting("pause", trainer::kPauseRule, settings.Pause, problems_);
+        stress::CheckSetting("mob cast", trainer::kMobCastRule, settings.MobCast, problems_);
+        stress::CheckSetting("cure cast", trainer::kCharCastRule, settings.CharCast, problems_);
+        stress::CheckSetting("reuse", trainer::kReuseRule, settings.Reuse, problems_);
         if (sim_.tReuse.Interval() != trainer::SecondsToMilliseconds(settings.Reuse) ||
             sim_.tMobCastPause.Interval() != trainer::SecondsToMilliseconds(settings.Pause)) {
             Fail("a timer's interval is not its setting's");

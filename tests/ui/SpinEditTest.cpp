@@ -17,15 +17,15 @@ namespace {
 
 // A spin edit that records every report with the value it found in place.
 struct SpinEditProbe {
-    SpinEditProbe(trainer::SettingSpec spec, double start)
-        : edit(WithDefault(spec, start), true, nullptr) {
+    SpinEditProbe(trainer::SettingRule rule, double start)
+        : edit(WithDefault(rule, start), true, nullptr) {
         edit.resize(105, SpinEdit::kHeight);
         QObject::connect(&edit, &SpinEdit::Changed, [this] { reports.push_back(edit.Value()); });
     }
 
-    static trainer::SettingSpec WithDefault(trainer::SettingSpec spec, double start) {
-        spec.Default = start;
-        return spec;
+    static trainer::SettingRule WithDefault(trainer::SettingRule rule, double start) {
+        rule.Default = start;
+        return rule;
     }
 
     SpinEdit edit;
@@ -50,7 +50,7 @@ void Click(QAbstractButton* button) {
 
 struct StepCase {
     const char* name;
-    trainer::SettingSpec spec;
+    trainer::SettingRule rule;
     double start;
     std::function<void(SpinEdit&)> input;
     std::vector<double> reports; // one per step, each with the value then in place
@@ -58,32 +58,32 @@ struct StepCase {
 
 const StepCase kStepCases[] = {
     {"Up key steps the pause by 1",
-     trainer::kPauseSpec,
+     trainer::kPauseRule,
      3,
      [](SpinEdit& e) { Key(e, Qt::Key_Up); },
      {4}},
     {"Down key steps the mob cast by 0.1",
-     trainer::kMobCastSpec,
+     trainer::kMobCastRule,
      6,
      [](SpinEdit& e) { Key(e, Qt::Key_Down); },
      {5.9}},
     {"Page Up steps the pause by its large step 2",
-     trainer::kPauseSpec,
+     trainer::kPauseRule,
      3,
      [](SpinEdit& e) { Key(e, Qt::Key_PageUp); },
      {5}},
     {"Page Down steps the reuse time by 1",
-     trainer::kReuseSpec,
+     trainer::kReuseRule,
      2.5,
      [](SpinEdit& e) { Key(e, Qt::Key_PageDown); },
      {1.5}},
     {"wheel notch up steps by the step",
-     trainer::kCharCastSpec,
+     trainer::kCharCastRule,
      0.5,
      [](SpinEdit& e) { Wheel(e, 120); },
      {0.6}},
     {"two half notches make one step",
-     trainer::kCharCastSpec,
+     trainer::kCharCastRule,
      0.5,
      [](SpinEdit& e) {
          Wheel(e, -60);
@@ -91,7 +91,7 @@ const StepCase kStepCases[] = {
      },
      {0.4}},
     {"small spin buttons step by the step",
-     trainer::kReuseSpec,
+     trainer::kReuseRule,
      2.5,
      [](SpinEdit& e) {
          Click(e.UpButton());
@@ -100,7 +100,7 @@ const StepCase kStepCases[] = {
      },
      {2.6, 2.7, 2.6}},
     {"fast buttons step by the large step",
-     trainer::kMobCastSpec,
+     trainer::kMobCastRule,
      6,
      [](SpinEdit& e) {
          Click(e.FastUpButton());
@@ -109,17 +109,17 @@ const StepCase kStepCases[] = {
      },
      {7, 6, 5}},
     {"a step past the upper bound stops on it",
-     trainer::kPauseSpec,
+     trainer::kPauseRule,
      119,
      [](SpinEdit& e) { Key(e, Qt::Key_PageUp); },
      {120}},
     {"a step past the lower bound stops on it",
-     trainer::kCharCastSpec,
+     trainer::kCharCastRule,
      0.5,
      [](SpinEdit& e) { Click(e.FastDownButton()); },
      {0.1}},
     {"a step at the bound is not reported",
-     trainer::kMobCastSpec,
+     trainer::kMobCastRule,
      20,
      [](SpinEdit& e) {
          Key(e, Qt::Key_Up);
@@ -128,7 +128,7 @@ const StepCase kStepCases[] = {
      },
      {}},
     {"tenths add up without drift",
-     trainer::kCharCastSpec,
+     trainer::kCharCastRule,
      0.1,
      [](SpinEdit& e) {
          for (int i = 0; i < 29; ++i) {
@@ -138,12 +138,12 @@ const StepCase kStepCases[] = {
      {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6,
       1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9, 3.0}},
     {"typed characters change nothing",
-     trainer::kPauseSpec,
+     trainer::kPauseRule,
      3,
      [](SpinEdit& e) { QTest::keyClicks(e.Editor(), QStringLiteral("7a.")); },
      {}},
     {"delete, backspace, cut and paste change nothing",
-     trainer::kPauseSpec,
+     trainer::kPauseRule,
      3,
      [](SpinEdit& e) {
          QGuiApplication::clipboard()->setText(QStringLiteral("99"));
@@ -162,7 +162,7 @@ const StepCase kStepCases[] = {
 TEST(SpinEdit, StepsByItsRules) {
     for (const StepCase& step : kStepCases) {
         SCOPED_TRACE(step.name);
-        SpinEditProbe probe(step.spec, step.start);
+        SpinEditProbe probe(step.rule, step.start);
         const QString shownBefore = probe.edit.Editor()->text();
         step.input(probe.edit);
         EXPECT_EQ(probe.reports, step.reports);
@@ -176,24 +176,24 @@ TEST(SpinEdit, StepsByItsRules) {
 
 TEST(SpinEdit, ShowsTheValueWithAtMostOneDecimal) {
     const struct {
-        trainer::SettingSpec spec;
+        trainer::SettingRule rule;
         double value;
         const char* shown;
     } cases[] = {
-        {trainer::kMobCastSpec, 6, "6"},
-        {trainer::kCharCastSpec, 0.5, "0.5"},
-        {trainer::kReuseSpec, 2.5, "2.5"},
-        {trainer::kPauseSpec, 120, "120"},
+        {trainer::kMobCastRule, 6, "6"},
+        {trainer::kCharCastRule, 0.5, "0.5"},
+        {trainer::kReuseRule, 2.5, "2.5"},
+        {trainer::kPauseRule, 120, "120"},
     };
     QLocale::setDefault(QLocale::c());
     for (const auto& shown : cases) {
-        SpinEditProbe probe(shown.spec, shown.value);
+        SpinEditProbe probe(shown.rule, shown.value);
         EXPECT_EQ(probe.edit.Editor()->text(), QString::fromUtf8(shown.shown));
     }
 }
 
 TEST(SpinEdit, AHeldButtonStepsAtOnceThenAfter400MsThenEvery100Ms) {
-    SpinEditProbe probe(trainer::kPauseSpec, 1);
+    SpinEditProbe probe(trainer::kPauseRule, 1);
     QTest::mousePress(probe.edit.UpButton(), Qt::LeftButton);
     EXPECT_EQ(probe.reports.size(), 1U) << "the press steps at once";
     QTest::qWait(250);
@@ -212,7 +212,7 @@ TEST(SpinEdit, AHeldButtonStepsAtOnceThenAfter400MsThenEvery100Ms) {
 TEST(SpinEdit, APressOnItsButtonsFocusesTheEdit) {
     QWidget window;
     QLineEdit elsewhere(&window);
-    SpinEdit edit(trainer::kReuseSpec, true, &window);
+    SpinEdit edit(trainer::kReuseRule, true, &window);
     edit.setGeometry(0, 30, 105, SpinEdit::kHeight);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
