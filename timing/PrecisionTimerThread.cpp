@@ -147,7 +147,12 @@ void TPrecisionTimerThread::HandOver(std::unique_lock<std::mutex>& lock, std::ui
     schedule.tickReady = true;
     schedule.tickEpoch = epoch;
     schedule.tickDue = due;
+    // Posted with the lock released: the woken timer's thread often preempts this one at
+    // once, and finding the lock still held it would sleep again until the scheduler
+    // came back to this thread, on a busy machine a whole scheduler tick (4 ms) later.
+    lock.unlock();
     QMetaObject::invokeMethod(this, "DeliverTick", Qt::QueuedConnection);
+    lock.lock();
     // Not a blocking queued call: stopping the period or destroying the worker releases
     // this wait even when the timer's thread never comes to the delivery.
     schedule.changed.wait(
