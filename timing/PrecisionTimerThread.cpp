@@ -46,15 +46,23 @@ using namespace std::chrono_literals;
 // adds to the tick's lateness. At 25 ms it costs under 1 % of one core.
 constexpr TickClock::duration kHandOverLead = 200us;
 
+// Creating a thread fails when the process is at a limit (threads, memory) that usually
+// passes: try again soon, then less and less often, but never in a busy loop.
+constexpr std::chrono::milliseconds kFirstStartRetryDelay = 10ms;
+constexpr std::chrono::milliseconds kLongestStartRetryDelay = 1s;
+
 } // namespace
 } // namespace timing
 
 using timing::TickClock;
 
 TPrecisionTimerThread::TPrecisionTimerThread(std::function<void()> dispatchTick)
-    : dispatchTick_(std::move(dispatchTick)), schedule_(std::make_shared<timing::TickSchedule>()) {
+    : dispatchTick_(std::move(dispatchTick)), schedule_(std::make_shared<timing::TickSchedule>()),
+      startRetryDelay_(timing::kFirstStartRetryDelay) {
     // Names the OS thread (at most 15 characters there), so tools can find it.
     setObjectName(QStringLiteral("PrecisionTimer"));
+    startRetry_.setSingleShot(true);
+    connect(&startRetry_, &QTimer::timeout, this, &TPrecisionTimerThread::RetryStartThread);
 }
 
 TPrecisionTimerThread::~TPrecisionTimerThread() {
@@ -97,7 +105,7 @@ void TPrecisionTimerThread::StartPeriod() {
     }
     schedule_->changed.notify_one();
     if (ticking && !isRunning()) {
-        start(priority_);
+        StartThread();
     }
 }
 
@@ -108,6 +116,31 @@ void TPrecisionTimerThread::StopPeriod() {
         schedule_->ticking = false;
     }
     schedule_->changed.notify_one();
+    startRetry_.stop();
+}
+
+void TPrecisionTimerThread::StartThread() {
+    // A period that began while no thread could run keeps its grid: once the thread
+    // runs, a tick comes at once, the ones missed before are not made up, and the rest
+    // follow the grid.
+    start(priority_);
+    if (isRunning()) {
+        startRetryDelay_ = timing::kFirstStartRetryDelay;
+        return;
+    }
+    startRetry_.start(startRetryDelay_);
+    startRetryDelay_ = std::min(2 * startRetryDelay_, timing::kLongestStartRetryDelay);
+}
+
+void TPrecisionTimerThread::RetryStartThread() {
+    bool ticking = false;
+    {
+        std::lock_guard lock(schedule_->mutex);
+        ticking = schedule_->ticking;
+    }
+    if (ticking && !isRunning()) {
+        StartThread();
+    }
 }
 
 void TPrecisionTimerThread::run() {

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QThread>
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +20,8 @@ struct TickSchedule;
 // every tick to the thread this object was created on, where `dispatchTick` runs; it
 // waits until that is done (so ticks never overlap or pile up), or until the period
 // stops or the worker is destroyed, which never waits for a delivery. The thread starts
-// with the first period and sleeps with no time-out while no period runs.
+// with the first period and sleeps with no time-out while no period runs; a thread that
+// cannot be created is tried again after a pause, which grows while it keeps failing.
 class TPrecisionTimerThread : public QThread {
     Q_OBJECT
 
@@ -46,6 +49,9 @@ protected:
     void run() override;
 
 private:
+    void StartThread();
+    void RetryStartThread();
+
     void RunPeriod(std::unique_lock<std::mutex>& lock);
     void HandOver(std::unique_lock<std::mutex>& lock, std::uint64_t epoch,
                   timing::TickClock::time_point due);
@@ -60,4 +66,6 @@ private:
     // with it, from inside its tick: the delivery still finishes on the schedule.
     std::shared_ptr<timing::TickSchedule> schedule_;
     QThread::Priority priority_ = QThread::NormalPriority;
+    QTimer startRetry_;
+    std::chrono::milliseconds startRetryDelay_;
 };
