@@ -104,8 +104,12 @@ void TPrecisionTimerThread::StartPeriod() {
         ticking = schedule_->ticking;
     }
     schedule_->changed.notify_one();
-    if (ticking && !isRunning()) {
-        StartThread();
+    if (ticking) {
+        // The ticks run on this thread: it too has to wake on time on a busy machine.
+        timing::RequestPromptWakeUps();
+        if (!isRunning()) {
+            StartThread();
+        }
     }
 }
 
@@ -145,6 +149,7 @@ void TPrecisionTimerThread::RetryStartThread() {
 
 void TPrecisionTimerThread::run() {
     timing::PrepareDeadlineThread();
+    timing::RequestPromptWakeUps();
     std::unique_lock lock(schedule_->mutex);
     while (!schedule_->terminating) {
         if (schedule_->ticking) {

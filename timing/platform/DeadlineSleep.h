@@ -16,6 +16,12 @@ using TickClock = std::chrono::steady_clock;
 // can. Called once by the thread that keeps the grid.
 void PrepareDeadlineThread();
 
+// Asks the OS to run the calling thread as soon as it wakes, even while busy threads hold
+// every core, without giving it a larger share of the CPU. Called by the thread that
+// keeps the grid and by the thread the ticks are handed to; only a thread's first call
+// does anything.
+void RequestPromptWakeUps();
+
 // Sleeps until `deadline` or until `wake` is notified, whichever comes first; `lock`
 // (held on entry and on return) is released while asleep. May return early for no
 // reason: callers check their state and sleep again.
