@@ -19,6 +19,10 @@ class TPrecisionTimerThread;
 // one restarts a running timer's period from the change; after a switch off no OnTimer
 // runs while the timer stays off; an exception from OnTimer is dropped; a switch on with
 // interval 0 delivers nothing. Destroying the timer always returns promptly.
+//
+// So that its ticks are on time even while other programs keep every core busy, the
+// first switch on asks the OS to wake the owning thread promptly (on Linux, a short
+// time slice); that thread's share of the CPU does not change.
 class TPrecisionTimer : public QObject {
     Q_OBJECT
 
