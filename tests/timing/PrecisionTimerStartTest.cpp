@@ -35,12 +35,20 @@ rlim_t MappedBytes() {
 class ThreadCreationBlocked {
 public:
     ThreadCreationBlocked() {
-        getrlimit(RLIMIT_AS, &saved_);
+        const rlim_t mapped = MappedBytes();
+        // Without the current size a cap would starve the process itself.
+        if (mapped == 0 || getrlimit(RLIMIT_AS, &saved_) != 0) {
+            return;
+        }
         rlimit capped = saved_;
-        capped.rlim_cur = MappedBytes() + 1024 * 1024;
+        capped.rlim_cur = mapped + 1024 * 1024;
         blocked_ = setrlimit(RLIMIT_AS, &capped) == 0;
     }
-    ~ThreadCreationBlocked() { setrlimit(RLIMIT_AS, &saved_); }
+    ~ThreadCreationBlocked() {
+        if (blocked_) {
+            setrlimit(RLIMIT_AS, &saved_);
+        }
+    }
 
     ThreadCreationBlocked(const ThreadCreationBlocked&) = delete;
     ThreadCreationBlocked& operator=(const ThreadCreationBlocked&) = delete;
