@@ -6,10 +6,10 @@
 // sound after every action.
 #include "RunSeed.h"
 #include "ShownInvariants.h"
-#include "ui/ProgramWindows.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/ValueList.h"
+#include "qt/ProgramWindows.h"
+#include "qt/SpinButton.h"
+#include "qt/SpinEdit.h"
+#include "qt/ValueList.h"
 
 #include <QApplication>
 #include <QCheckBox>

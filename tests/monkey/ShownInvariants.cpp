@@ -2,8 +2,8 @@
 #include "ShownInvariants.h"
 
 #include "TrainerInvariants.h"
-#include "ui/SpinEdit.h"
-#include "ui/ValueList.h"
+#include "qt/SpinEdit.h"
+#include "qt/ValueList.h"
 
 #include <QCheckBox>
 #include <QLabel>

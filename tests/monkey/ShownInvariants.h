@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/ProgramWindows.h"
+#include "qt/ProgramWindows.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // a user begins them, and the main window closed at a moment the seed picks: during
 // the cast, at the landing, in the pause or in the lockout. Prints how long the end took
 // from the close request to the last window freed; the exit code is the program's.
-#include "ui/ExceptionReportingApplication.h"
-#include "ui/ProgramWindows.h"
-#include "ui/SpinEdit.h"
+#include "qt/ExceptionReportingApplication.h"
+#include "qt/ProgramWindows.h"
+#include "qt/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

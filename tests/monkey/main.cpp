@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/ExceptionReportingApplication.h"
-#include "ui/uMain.h"
+#include "qt/ExceptionReportingApplication.h"
+#include "qt/uMain.h"
 
 #include <QStyleFactory>
 #include <gtest/gtest.h>

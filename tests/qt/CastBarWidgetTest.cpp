@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "qt/CastBarWidget.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The bar as it looks on its white window.
+QImage Render(CastBarWidget& bar) {
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Pixels by colour and by side of the fill's edge. Text is drawn inverted: cyan on the
+// red side, black on the white side; a cyan pixel on the white side or a black one on
+// the red side would be text drawn in the wrong colour.
+struct Census {
+    int red = 0;
+    int white = 0;
+    int cyanOverRed = 0;
+    int darkOverWhite = 0;
+    int wrongColour = 0;
+};
+
+bool IsRed(QColor c) {
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+bool IsCyan(QColor c) {
+    return c.red() < 80 && c.green() > 170 && c.blue() > 170;
+}
+
+bool IsDark(QColor c) {
+    return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+}
+
+Census Count(const QImage& image, int fillEdge) {
+    Census census;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool overFill = x < fillEdge;
+            census.red += IsRed(c) ? 1 : 0;
+            census.white += c == Qt::white ? 1 : 0;
+            if (IsCyan(c)) {
+                ++(overFill ? census.cyanOverRed : census.wrongColour);
+            } else if (IsDark(c)) {
+                ++(overFill ? census.wrongColour : census.darkOverWhite);
+            }
+        }
+    }
+    return census;
+}
+
+} // namespace
+
+TEST(CastBarWidget, FillsRedInProportionAndDrawsTheTextInverted) {
+    CastBarWidget bar(nullptr);
+    bar.resize(236, 24);
+    bar.Model().SetMax(100);
+    bar.Model().SetPosition(50);
+    bar.Model().SetText("ЖЖЖЖЖЖЖЖ");
+    const QImage image = Render(bar);
+
+    EXPECT_TRUE(IsRed(image.pixelColor(0, 0)));
+    EXPECT_TRUE(IsRed(image.pixelColor(117, 0)));
+    EXPECT_EQ(image.pixelColor(118, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(235, 23), QColor(Qt::white));
+
+    // The centred text straddles the fill's edge.
+    const Census census = Count(image, 118);
+    EXPECT_GT(census.cyanOverRed, 20);
+    EXPECT_GT(census.darkOverWhite, 20);
+    EXPECT_EQ(census.wrongColour, 0);
+}
+
+TEST(CastBarWidget, DrawsNothingButTheFillWithoutText) {
+    CastBarWidget bar(nullptr);
+    bar.resize(236, 24);
+    bar.Model().SetMax(10);
+    bar.Model().SetPosition(10);
+    const Census full = Count(Render(bar), 236);
+    EXPECT_EQ(full.red, 236 * 24);
+
+    bar.Model().Reset();
+    const Census empty = Count(Render(bar), 0);
+    EXPECT_EQ(empty.white, 236 * 24);
+}
+
+TEST(CastBarWidget, FollowsItsSize) {
+    CastBarWidget bar(nullptr);
+    bar.resize(300, 30);
+    bar.Model().SetMax(4);
+    bar.Model().SetPosition(1);
+    const QImage image = Render(bar);
+    EXPECT_TRUE(IsRed(image.pixelColor(74, 29)));
+    EXPECT_EQ(image.pixelColor(76, 29), QColor(Qt::white));
+}

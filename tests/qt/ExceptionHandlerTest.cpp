@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "qt/ExceptionMessage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// An object whose handler of user events throws, as a faulty event handler would.
+class ThrowingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Нет памяти");
+        }
+        return QObject::event(event);
+    }
+};
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+} // namespace
+
+TEST(ExceptionMessage, AddsAFullStopAfterCharactersThatComeAfterItInCodeOrder) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Нет памяти", "Нет памяти."},
+        {"Access violation", "Access violation."},
+        {"Value 5", "Value 5."},
+        {"a/", "a/."},
+        {"Готово.", "Готово."},
+        {"Что?", "Что?."},
+        {"Stop!", "Stop!"},
+        {"(see above)", "(see above)"},
+        {"x-", "x-"},
+        {"", ""},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(MessageWithFullStop(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown))
+            << row.message;
+    }
+}
+
+TEST(ExceptionHandler, ShowsAnEscapedExceptionInAStopBoxAndGoesOn) {
+    ShownBox shown;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->accept();
+    });
+    closer.start(20);
+
+    ThrowingReceiver receiver;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&receiver, &event);
+
+    EXPECT_EQ(shown.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(shown.title, QStringLiteral("Тренажер ворнеля"));
+    EXPECT_EQ(shown.text, QStringLiteral("Нет памяти."));
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+
+    // The program goes on: the next event is handled as usual.
+    QEvent next(QEvent::User);
+    shown = {};
+    QApplication::sendEvent(&receiver, &next);
+    EXPECT_EQ(shown.text, QStringLiteral("Нет памяти."));
+}
