@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "trainer/RememberedStateFile.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace trainer {
+namespace {
+
+class MapStore : public KeyValueStore {
+public:
+    MapStore() = default;
+    explicit MapStore(std::map<std::string, std::string> values) : values_(std::move(values)) {}
+
+    std::optional<std::string> Read(const std::string& key) const override {
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    void Write(const std::string& key, const std::string& text) override { values_[key] = text; }
+
+    const std::map<std::string, std::string>& Values() const { return values_; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+const RememberedState kDefaults{3,
+                                6.0,
+                                0.5,
+                                2.5,
+                                {759, 495, 588, 280},
+                                {498, 516, 236, 24},
+                                {497, 593, 234, 25},
+                                {588, 699, 87, 41}};
+
+// The drag areas as the windows have them: a bar all over, the cure button's window
+// right of its button, the main window its 20-pixel caption.
+const WindowsKeeping kWindows{
+    {1, 1,
+     [](const PixelRect& p) {
+         return PixelRect{p.Left, p.Top, p.Width, 20};
+     }},
+    {9, 9, [](const PixelRect& p) { return p; }},
+    {9, 9, [](const PixelRect& p) { return p; }},
+    {44, 9,
+     [](const PixelRect& p) {
+         return PixelRect{p.Left + 43, p.Top, p.Width - 43, p.Height};
+     }},
+};
+
+const std::vector<PixelRect> kScreens{{0, 0, 1600, 1000}};
+
+RememberedRead Read(std::map<std::string, std::string> file) {
+    return ReadRememberedState(MapStore(std::move(file)), "cure-trainer.ini", kDefaults, kWindows,
+                               kScreens);
+}
+
+TEST(ReadRememberedState, EachStoredFileGivesWhatCanBeTrusted) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> file;
+        RememberedState expected;
+        std::vector<std::string> notices;
+    };
+    RememberedState moved = kDefaults;
+    moved.Pause = 7;
+    moved.MobCast = 2.5;
+    moved.CharCast = 1.2;
+    moved.Reuse = 15.0;
+    moved.MainWindow = {10, 20, 588, 280};
+    moved.MobBar = {100, 110, 300, 30};
+    moved.CharBar = {-5, 990, 200, 20};
+    moved.CureButton = {1400, 900, 120, 41};
+    const std::map<std::string, std::string> movedFile{
+        {"Settings/Pause", "7"},    {"Settings/MobCast", "2.5"}, {"Settings/CharCast", "1.2"},
+        {"Settings/Reuse", "15.0"}, {"MainWindow/Left", "10"},   {"MainWindow/Top", "20"},
+        {"MobBar/Left", "100"},     {"MobBar/Top", "110"},       {"MobBar/Width", "300"},
+        {"MobBar/Height", "30"},    {"CharBar/Left", "-5"},      {"CharBar/Top", "990"},
+        {"CharBar/Width", "200"},   {"CharBar/Height", "20"},    {"CureButton/Left", "1400"},
+        {"CureButton/Top", "900"},  {"CureButton/Width", "120"}, {"CureButton/Height", "41"},
+    };
+    RememberedState pauseOnly = kDefaults;
+    pauseOnly.Pause = 7;
+    RememberedState mobBarSized = kDefaults;
+    mobBarSized.MobBar.Width = 300;
+    mobBarSized.MobBar.Height = 30;
+
+    const Case cases[] = {
+        {"nothing stored: the first run", {}, kDefaults, {}},
+        {"everything stored and valid", movedFile, moved, {}},
+        {"empty values",
+         {{"Settings/Pause", ""}, {"MobBar/Left", ""}, {"MobBar/Top", "5"}},
+         kDefaults,
+         {R"(cure-trainer.ini: Settings/Pause="": not a plain decimal number; using 3)",
+          R"(cure-trainer.ini: MobBar/Left="": not a whole number; using 498)"}},
+        {"garbage among good values",
+         {{"Settings/Pause", "7"}, {"Settings/MobCast", "\x7f\x01zz"}},
+         pauseOnly,
+         {R"(cure-trainer.ini: Settings/MobCast="\x7f\x01zz": not a plain decimal number; using 6.0)"}},
+        {"a setting out of range",
+         {{"Settings/Pause", "7"}, {"Settings/Reuse", "25"}},
+         pauseOnly,
+         {R"(cure-trainer.ini: Settings/Reuse="25": out of range 0.1 to 20.0; using 2.5)"}},
+        {"a setting off its step",
+         {{"Settings/Pause", "7"}, {"Settings/CharCast", "0.55"}},
+         pauseOnly,
+         {R"(cure-trainer.ini: Settings/CharCast="0.55": not on the step of 0.1; using 0.5)"}},
+        {"a place on no screen",
+         {{"MobBar/Left", "1700"}, {"MobBar/Top", "100"}},
+         kDefaults,
+         {"cure-trainer.ini: MobBar/Left,Top=\"1700,100\": the window could not be grabbed on "
+          "any screen; using 498,516"}},
+        {"the cure button's window with only its button on the screen",
+         {{"CureButton/Left", "1560"}, {"CureButton/Top", "100"}},
+         kDefaults,
+         {"cure-trainer.ini: CureButton/Left,Top=\"1560,100\": the window could not be grabbed "
+          "on any screen; using 588,699"}},
+        {"the main window with its caption above the screen",
+         {{"MainWindow/Left", "100"}, {"MainWindow/Top", "-15"}},
+         kDefaults,
+         {"cure-trainer.ini: MainWindow/Left,Top=\"100,-15\": the window could not be grabbed "
+          "on any screen; using 759,495"}},
+        {"half a place is no place", {{"MobBar/Left", "100"}}, kDefaults, {}},
+        {"a bad coordinate takes its partner along",
+         {{"CharBar/Left", "100"}, {"CharBar/Top", "1e3"}},
+         kDefaults,
+         {R"(cure-trainer.ini: CharBar/Top="1e3": not a whole number; using 593)"}},
+        {"a good size with a bad place",
+         {{"MobBar/Width", "300"},
+          {"MobBar/Height", "30"},
+          {"MobBar/Left", "x"},
+          {"MobBar/Top", "1"}},
+         mobBarSized,
+         {R"(cure-trainer.ini: MobBar/Left="x": not a whole number; using 498)"}},
+        {"sizes too small and too large",
+         {{"MobBar/Width", "8"}, {"MobBar/Height", "1001"}, {"CureButton/Width", "43"}},
+         kDefaults,
+         {R"(cure-trainer.ini: MobBar/Width="8": out of range 9 to 1600; using 236)",
+          R"(cure-trainer.ini: MobBar/Height="1001": out of range 9 to 1000; using 24)",
+          R"(cure-trainer.ini: CureButton/Width="43": out of range 44 to 1600; using 87)"}},
+        {"the main window's size is not read",
+         {{"MainWindow/Width", "5"}, {"MainWindow/Height", "garbage"}},
+         kDefaults,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RememberedRead read = Read(c.file);
+        EXPECT_EQ(read.State, c.expected);
+        EXPECT_EQ(read.Notices, c.notices);
+    }
+}
+
+// A size is checked before its place: a window grown over the screen's edge by a bad
+// size must not make a good place look bad, and a bad size must not be kept for a good
+// place.
+TEST(ReadRememberedState, APlaceIsCheckedWithTheSizeThatWillBeUsed) {
+    const RememberedRead read = Read({{"MobBar/Left", "1590"},
+                                      {"MobBar/Top", "500"},
+                                      {"MobBar/Width", "99999"},
+                                      {"MobBar/Height", "24"}});
+    EXPECT_EQ(read.State.MobBar, (PixelRect{1590, 500, 236, 24}));
+    ASSERT_EQ(read.Notices.size(), 1u);
+    EXPECT_NE(read.Notices[0].find("MobBar/Width"), std::string::npos);
+}
+
+TEST(WriteRememberedState, WritesWhatReadsBack) {
+    RememberedState state = kDefaults;
+    state.Pause = 120;
+    state.MobCast = 19.9;
+    state.CharCast = 0.1;
+    state.Reuse = 0.3; // 0.1 + 0.1 + 0.1 on a spin edit
+    state.MobBar = {0, 0, 1600, 9};
+    state.CureButton = {-40, 960, 87, 41};
+    MapStore store;
+    WriteRememberedState(store, state);
+    EXPECT_EQ(store.Values().at("Settings/Reuse"), "0.3");
+    EXPECT_EQ(store.Values().at("Settings/Pause"), "120");
+    EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
+
+    const RememberedRead read =
+        ReadRememberedState(store, "cure-trainer.ini", kDefaults, kWindows, kScreens);
+    EXPECT_EQ(read.State, state);
+    EXPECT_TRUE(read.Notices.empty());
+}
+
+} // namespace
+} // namespace trainer

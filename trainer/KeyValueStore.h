@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace trainer {
+
+// A frontend's settings file as keys and texts ("Settings/MobCast" = "6.0"), kept with
+// the toolkit's own storage (an INI file through QSettings, the Windows profile API).
+// A key is a group and a name joined by '/'.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // The text stored under `key`; nothing when the key is not there or the file
+    // could not be read.
+    virtual std::optional<std::string> Read(const std::string& key) const = 0;
+    virtual void Write(const std::string& key, const std::string& text) = 0;
+};
+
+} // namespace trainer

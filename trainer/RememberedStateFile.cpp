@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#include "RememberedStateFile.h"
+
+#include "Settings.h"
+#include "StoredValueRules.h"
+
+#include <algorithm>
+
+namespace trainer {
+
+namespace {
+
+// Reads one key through `check`; on failure keeps `value` and adds a notice. Returns
+// whether the stored value was taken.
+class Reader {
+public:
+    Reader(const KeyValueStore& store, std::string_view file, std::vector<std::string>& notices)
+        : store_(store), file_(file), notices_(notices) {}
+
+    template <typename T, typename Check, typename Show>
+    bool Take(const std::string& key, T& value, Check check, Show show) {
+        const std::optional<std::string> stored = store_.Read(key);
+        if (!stored) {
+            return false;
+        }
+        auto checked = check(*stored);
+        if (!checked.Value) {
+            notices_.push_back(FallbackNotice(file_, key, *stored, checked.Problem, show(value)));
+            return false;
+        }
+        value = static_cast<T>(*checked.Value);
+        return true;
+    }
+
+    void Notice(const std::string& key, const std::string& stored, const std::string& problem,
+                const std::string& used) {
+        notices_.push_back(FallbackNotice(file_, key, stored, problem, used));
+    }
+
+    std::optional<std::string> Raw(const std::string& key) const { return store_.Read(key); }
+
+private:
+    const KeyValueStore& store_;
+    std::string_view file_;
+    std::vector<std::string>& notices_;
+};
+
+template <typename T>
+void ReadSetting(Reader& reader, std::string_view key, const SettingRule& rule, T& value) {
+    reader.Take(
+        std::string(key), value,
+        [&](const std::string& text) { return CheckStoredSetting(rule, text); },
+        [&](T used) { return FormatStoredSetting(rule, used); });
+}
+
+std::string ShowInt(int value) {
+    return std::to_string(value);
+}
+
+PixelRect LargestScreen(std::span<const PixelRect> screens) {
+    PixelRect largest;
+    for (const PixelRect& screen : screens) {
+        largest.Width = std::max(largest.Width, screen.Width);
+        largest.Height = std::max(largest.Height, screen.Height);
+    }
+    return largest;
+}
+
+void ReadWindow(Reader& reader, const std::string& group, bool sizeKept,
+                const WindowKeeping& keeping, std::span<const PixelRect> screens,
+                PixelRect& window) {
+    if (sizeKept) {
+        const PixelRect largest = LargestScreen(screens);
+        const int maxWidth = std::max(keeping.MinWidth, largest.Width);
+        const int maxHeight = std::max(keeping.MinHeight, largest.Height);
+        reader.Take(
+            group + "/Width", window.Width,
+            [&](const std::string& text) {
+                return CheckStoredExtent(text, keeping.MinWidth, maxWidth);
+            },
+            ShowInt);
+        reader.Take(
+            group + "/Height", window.Height,
+            [&](const std::string& text) {
+                return CheckStoredExtent(text, keeping.MinHeight, maxHeight);
+            },
+            ShowInt);
+    }
+
+    // A place is its two coordinates together: half of a stored place is no place.
+    PixelRect stored = window;
+    const std::string leftKey = group + "/Left";
+    const std::string topKey = group + "/Top";
+    const auto check = [](const std::string& text) { return CheckStoredCoordinate(text); };
+    const bool left = reader.Take(leftKey, stored.Left, check, ShowInt);
+    const bool top = reader.Take(topKey, stored.Top, check, ShowInt);
+    if (!left || !top) {
+        return;
+    }
+    const std::string problem = ProblemWithGrabArea(keeping.GrabArea(stored), screens);
+    if (!problem.empty()) {
+        reader.Notice(group + "/Left,Top", *reader.Raw(leftKey) + "," + *reader.Raw(topKey),
+                      problem, ShowInt(window.Left) + "," + ShowInt(window.Top));
+        return;
+    }
+    window.Left = stored.Left;
+    window.Top = stored.Top;
+}
+
+void WriteWindow(KeyValueStore& store, const std::string& group, bool sizeKept,
+                 const PixelRect& window) {
+    store.Write(group + "/Left", std::to_string(window.Left));
+    store.Write(group + "/Top", std::to_string(window.Top));
+    if (sizeKept) {
+        store.Write(group + "/Width", std::to_string(window.Width));
+        store.Write(group + "/Height", std::to_string(window.Height));
+    }
+}
+
+} // namespace
+
+RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view file,
+                                   const RememberedState& defaults, const WindowsKeeping& windows,
+                                   std::span<const PixelRect> screens) {
+    RememberedRead read{defaults, {}};
+    Reader reader(store, file, read.Notices);
+    RememberedState& state = read.State;
+    ReadSetting(reader, kPauseKey, kPauseRule, state.Pause);
+    ReadSetting(reader, kMobCastKey, kMobCastRule, state.MobCast);
+    ReadSetting(reader, kCharCastKey, kCharCastRule, state.CharCast);
+    ReadSetting(reader, kReuseKey, kReuseRule, state.Reuse);
+    ReadWindow(reader, "MainWindow", false, windows.MainWindow, screens, state.MainWindow);
+    ReadWindow(reader, "MobBar", true, windows.MobBar, screens, state.MobBar);
+    ReadWindow(reader, "CharBar", true, windows.CharBar, screens, state.CharBar);
+    ReadWindow(reader, "CureButton", true, windows.CureButton, screens, state.CureButton);
+    return read;
+}
+
+void WriteRememberedState(KeyValueStore& store, const RememberedState& state) {
+    store.Write(std::string(kPauseKey), FormatStoredSetting(kPauseRule, state.Pause));
+    store.Write(std::string(kMobCastKey), FormatStoredSetting(kMobCastRule, state.MobCast));
+    store.Write(std::string(kCharCastKey), FormatStoredSetting(kCharCastRule, state.CharCast));
+    store.Write(std::string(kReuseKey), FormatStoredSetting(kReuseRule, state.Reuse));
+    WriteWindow(store, "MainWindow", false, state.MainWindow);
+    WriteWindow(store, "MobBar", true, state.MobBar);
+    WriteWindow(store, "CharBar", true, state.CharBar);
+    WriteWindow(store, "CureButton", true, state.CureButton);
+}
+
+} // namespace trainer
