@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's or Ubuntu's packages, whatever the build, the program and
 # the tests need and the machine lacks. Safe to run again: it only asks apt for
-# packages that are not installed yet.
+# packages that are not installed yet. `install-deps.sh windows` installs instead what
+# the Windows cross-build and its tests under Wine need.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,20 @@ packages=(
     # the desktop the end-to-end tests drive
     xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3
 )
+
+windows_packages=(
+    cmake ninja-build
+    # the posix thread model: std::thread and std::mutex work
+    g++-mingw-w64-x86-64-posix
+    # GoogleTest's sources, built with the tests for Windows
+    googletest
+    # runs the Windows programs
+    wine wine64
+)
+
+if [[ ${1:-} == windows ]]; then
+    packages=("${windows_packages[@]}")
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do
