@@ -190,27 +190,27 @@ void TfMain::FormShow() {
 }
 
 void TfMain::cbDoCastClick() {
-    Trainer().cbDoCastClick(cbDoCast->isChecked());
+    Trainer().SetRepeating(cbDoCast->isChecked());
 }
 
 void TfMain::sePausePropertiesChange() {
-    Trainer().sePausePropertiesChange(static_cast<int>(std::lround(sePause->Value())));
+    Trainer().SetPause(static_cast<int>(std::lround(sePause->Value())));
 }
 
 void TfMain::seMobCastPropertiesChange() {
-    Trainer().seMobCastPropertiesChange(seMobCast->Value());
+    Trainer().SetMobCastTime(seMobCast->Value());
 }
 
 void TfMain::seCharCastPropertiesChange() {
-    Trainer().seCharCastPropertiesChange(seCharCast->Value());
+    Trainer().SetCureCastTime(seCharCast->Value());
 }
 
 void TfMain::seReusePropertiesChange() {
-    Trainer().seReusePropertiesChange(seReuse->Value());
+    Trainer().SetReuseTime(seReuse->Value());
 }
 
 void TfMain::bbClearStatClick() {
-    Trainer().bbClearStatClick();
+    Trainer().ClearStatistics();
 }
 
 void TfMain::BitBtn1Click() {
@@ -221,15 +221,15 @@ void TfMain::BitBtn1Click() {
 }
 
 void TfMain::tMobCastPauseTimer() {
-    Trainer().tMobCastPauseTimer();
+    Trainer().OnPauseTick();
 }
 
 void TfMain::tCharTimer() {
-    Trainer().tCharTimer();
+    Trainer().OnCharTick();
 }
 
 void TfMain::tReuseTimer() {
-    Trainer().tReuseTimer();
+    Trainer().OnReuseTick();
 }
 
 void TfMain::ShowResult(const std::string& caption, bool visible) {

@@ -22,5 +22,5 @@ void TfMobProgressBar::pbMobCastMouseDown(const QMouseEvent& event) {
 }
 
 void TfMobProgressBar::tMobTimer() {
-    fMain_.Trainer().tMobTimer();
+    fMain_.Trainer().OnMobTick();
 }

@@ -41,7 +41,7 @@ bool CastBar::Tick() {
     // the Position down, so the bar reads full and the cast completes on this tick.
     const double position = Position();
     if (Max() > position) {
-        SetPosition(position + kStep);
+        SetPosition(position + kCastStep);
         return false;
     }
     return true;

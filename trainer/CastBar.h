@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CastClock.h"
+
 #include <functional>
 #include <string>
 
 namespace trainer {
 
-// A cast's progress bar, and the cast's clock: every 25 ms tick adds half a unit, so a
-// bar whose Max is seconds x 20 is full after that many seconds. Completion is found on
-// the first tick that finds the bar full, one tick after the last advance.
+// A cast's progress bar, and the cast's clock (CastClock.h): every tick adds kCastStep.
+// Completion is found on the first tick that finds the bar full, one tick after the
+// last advance.
 class CastBar {
 public:
-    static constexpr double kStep = 0.5;
-
     double Max() const { return max_; }
     double Min() const { return 0.0; }
     double Position() const { return position_; }

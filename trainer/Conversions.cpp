@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Conversions.h"
 
+#include "CastClock.h"
+
 #include <cmath>
 #include <limits>
 
 namespace trainer {
 
 double SecondsToBarUnits(double seconds) {
-    return seconds * 20.0;
+    return seconds * kBarUnitsPerSecond;
 }
 
 std::uint32_t SecondsToMilliseconds(double seconds) {

@@ -5,7 +5,7 @@
 
 namespace trainer {
 
-// A cast bar has 20 units per second of cast time.
+// A cast's length in seconds as its bar's Max (kBarUnitsPerSecond).
 double SecondsToBarUnits(double seconds);
 
 // A setting's seconds as a timer interval: nearest millisecond, halves to even.

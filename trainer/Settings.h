@@ -31,7 +31,7 @@ struct Settings {
     double MobCast = kMobCastRule.Default;
     double CharCast = kCharCastRule.Default;
     double Reuse = kReuseRule.Default;
-    bool DoCast = false; // repeat mode
+    bool Repeating = false; // the repeat switch, cbDoCast
 };
 
 } // namespace trainer

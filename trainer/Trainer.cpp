@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Trainer.h"
 
+#include "CastClock.h"
 #include "Conversions.h"
 #include "Texts.h"
 
@@ -11,8 +12,6 @@
 namespace trainer {
 
 namespace {
-
-constexpr std::uint32_t kCastTickInterval = 25; // ms; 40 ticks of 0.5 unit fill 20 units
 
 // The tick count wraps after 49.7 days, and a cure that ended just before the wrap then
 // reads as ending long after any landing that follows it. A real delay is never near
@@ -31,17 +30,17 @@ std::string Line(std::string_view name, const std::string& value) {
 Trainer::Trainer(const TrainerParts& parts) : parts_(parts) {}
 
 void Trainer::EnterStartingState() {
-    parts_.pbMobCast.Reset();
-    parts_.pbCharCast.Reset();
-    parts_.tMob.SetEnabled(false);
-    parts_.tMob.SetInterval(kCastTickInterval);
-    parts_.tMobCastPause.SetEnabled(false);
-    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(settings_.Pause));
+    parts_.mobBar.Reset();
+    parts_.charBar.Reset();
+    parts_.mobTimer.SetEnabled(false);
+    parts_.mobTimer.SetInterval(kCastTickMs);
+    parts_.pauseTimer.SetEnabled(false);
+    parts_.pauseTimer.SetInterval(SecondsToMilliseconds(settings_.Pause));
     state_.MobCasting = false;
-    parts_.tChar.SetEnabled(false);
-    parts_.tChar.SetInterval(kCastTickInterval);
-    parts_.tReuse.SetEnabled(false);
-    parts_.tReuse.SetInterval(SecondsToMilliseconds(settings_.Reuse));
+    parts_.charTimer.SetEnabled(false);
+    parts_.charTimer.SetInterval(kCastTickMs);
+    parts_.reuseTimer.SetEnabled(false);
+    parts_.reuseTimer.SetInterval(SecondsToMilliseconds(settings_.Reuse));
     ResetStatistics();
 }
 
@@ -92,11 +91,11 @@ void Trainer::UpdateStatistics() {
 
 void Trainer::StartMobCast() {
     state_.MobCastEndTick = 0;
-    parts_.pbMobCast.SetMax(SecondsToBarUnits(settings_.MobCast));
-    parts_.pbMobCast.SetText(std::string(texts::kMobSpell));
-    parts_.tMob.SetEnabled(true);
-    parts_.tMobCastPause.SetEnabled(false);
-    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(settings_.Pause));
+    parts_.mobBar.SetMax(SecondsToBarUnits(settings_.MobCast));
+    parts_.mobBar.SetText(std::string(texts::kMobSpell));
+    parts_.mobTimer.SetEnabled(true);
+    parts_.pauseTimer.SetEnabled(false);
+    parts_.pauseTimer.SetInterval(SecondsToMilliseconds(settings_.Pause));
     state_.MobCasting = true;
     ShowResult({}, false);
 }
@@ -105,9 +104,9 @@ void Trainer::FinishMobCast() {
     ++state_.DotsNotRemovedCount;
     state_.MobCastEndTick = parts_.clock.Now();
     state_.LandingSettled = false;
-    parts_.pbMobCast.Reset();
-    parts_.tMobCastPause.SetEnabled(settings_.DoCast);
-    parts_.tMob.SetEnabled(false);
+    parts_.mobBar.Reset();
+    parts_.pauseTimer.SetEnabled(settings_.Repeating);
+    parts_.mobTimer.SetEnabled(false);
     state_.MobCasting = false;
     ++state_.MobCastCount;
     UpdateStatistics();
@@ -115,83 +114,83 @@ void Trainer::FinishMobCast() {
 
 void Trainer::StartCure() {
     state_.CharCastEndTick = 0;
-    parts_.pbCharCast.SetMax(SecondsToBarUnits(settings_.CharCast));
-    parts_.pbCharCast.SetText(std::string(texts::kCureSpell));
+    parts_.charBar.SetMax(SecondsToBarUnits(settings_.CharCast));
+    parts_.charBar.SetText(std::string(texts::kCureSpell));
     // A cure already casting keeps its timer's phase and its bar's position.
-    parts_.tChar.SetEnabled(true);
-    parts_.tReuse.SetInterval(SecondsToMilliseconds(settings_.Reuse));
+    parts_.charTimer.SetEnabled(true);
+    parts_.reuseTimer.SetInterval(SecondsToMilliseconds(settings_.Reuse));
     parts_.view.SetCureEnabled(false);
-    parts_.tReuse.SetEnabled(true);
+    parts_.reuseTimer.SetEnabled(true);
 }
 
 void Trainer::FinishCharCast() {
     state_.CharCastEndTick = parts_.clock.Now();
-    parts_.pbCharCast.Reset();
-    parts_.tChar.SetEnabled(false);
+    parts_.charBar.Reset();
+    parts_.charTimer.SetEnabled(false);
     ++state_.CharCastCount;
     UpdateStatistics();
 }
 
-void Trainer::tMobTimer() {
-    if (parts_.pbMobCast.Tick()) {
+void Trainer::OnMobTick() {
+    if (parts_.mobBar.Tick()) {
         FinishMobCast();
     }
 }
 
-void Trainer::tMobCastPauseTimer() {
+void Trainer::OnPauseTick() {
     if (!state_.MobCasting) {
         StartMobCast();
     }
 }
 
-void Trainer::tCharTimer() {
-    if (parts_.pbCharCast.Tick()) {
+void Trainer::OnCharTick() {
+    if (parts_.charBar.Tick()) {
         FinishCharCast();
     }
 }
 
-void Trainer::tReuseTimer() {
-    parts_.tReuse.SetEnabled(false);
+void Trainer::OnReuseTick() {
+    parts_.reuseTimer.SetEnabled(false);
     parts_.view.SetCureEnabled(true);
 }
 
-void Trainer::cbDoCastClick(bool ticked) {
-    settings_.DoCast = ticked;
-    if (ticked) {
+void Trainer::SetRepeating(bool on) {
+    settings_.Repeating = on;
+    if (on) {
         StartMobCast();
     } else if (state_.MobCasting) {
         // The cast the user cut short still lands its DoT.
         FinishMobCast();
     } else {
         // During the pause nothing is casting, so nothing lands: the cycle just stops.
-        parts_.tMobCastPause.SetEnabled(false);
+        parts_.pauseTimer.SetEnabled(false);
     }
-    parts_.view.SetResetEnabled(!ticked);
+    parts_.view.SetResetEnabled(!on);
 }
 
-void Trainer::bbClearStatClick() {
+void Trainer::ClearStatistics() {
     ResetStatistics();
     UpdateStatistics();
 }
 
-void Trainer::sePausePropertiesChange(int seconds) {
+void Trainer::SetPause(int seconds) {
     settings_.Pause = seconds;
-    parts_.tMobCastPause.SetInterval(SecondsToMilliseconds(seconds));
+    parts_.pauseTimer.SetInterval(SecondsToMilliseconds(seconds));
 }
 
-void Trainer::seMobCastPropertiesChange(double seconds) {
+void Trainer::SetMobCastTime(double seconds) {
     settings_.MobCast = seconds;
-    parts_.pbMobCast.SetMax(SecondsToBarUnits(seconds));
+    parts_.mobBar.SetMax(SecondsToBarUnits(seconds));
 }
 
-void Trainer::seCharCastPropertiesChange(double seconds) {
+void Trainer::SetCureCastTime(double seconds) {
     settings_.CharCast = seconds;
-    parts_.pbCharCast.SetMax(SecondsToBarUnits(seconds));
+    parts_.charBar.SetMax(SecondsToBarUnits(seconds));
 }
 
-void Trainer::seReusePropertiesChange(double seconds) {
+void Trainer::SetReuseTime(double seconds) {
     settings_.Reuse = seconds;
-    parts_.tReuse.SetInterval(SecondsToMilliseconds(seconds));
+    parts_.reuseTimer.SetInterval(SecondsToMilliseconds(seconds));
 }
 
 void Trainer::ShowResult(std::string caption, bool visible) {

@@ -13,15 +13,15 @@
 
 namespace trainer {
 
-// Everything the trainer drives. The windows own the real things; the trainer only
-// borrows them, so they must outlive it.
+// Everything the trainer drives. Whoever builds the trainer owns the real things; the
+// trainer only borrows them, so they must outlive it.
 struct TrainerParts {
-    CastBar& pbMobCast;
-    CastBar& pbCharCast;
-    Timer& tMob;          // advances the mob's bar every 25 ms
-    Timer& tMobCastPause; // the pause between mob casts
-    Timer& tChar;         // advances the character's bar every 25 ms
-    Timer& tReuse;        // ends the cure button's lockout
+    CastBar& mobBar;   // pbMobCast
+    CastBar& charBar;  // pbCharCast
+    Timer& mobTimer;   // tMob: advances the mob's bar every kCastTickMs
+    Timer& pauseTimer; // tMobCastPause: the pause between mob casts
+    Timer& charTimer;  // tChar: advances the character's bar every kCastTickMs
+    Timer& reuseTimer; // tReuse: ends the cure button's lockout
     TrainerView& view;
     TickSource& clock;
 };
@@ -33,32 +33,34 @@ class Trainer {
 public:
     explicit Trainer(const TrainerParts& parts);
 
-    // The starting state the main window puts the trainer in when it is first shown:
-    // bars empty, the cast timers at 25 ms and off, the pause and reuse intervals taken
-    // from the settings, the statistics zeroed but not yet listed.
+    // The starting state the program puts the trainer in when its main window is first
+    // shown: bars empty, the cast timers at kCastTickMs and off, the pause and reuse
+    // intervals taken from the settings, the statistics zeroed but not yet listed.
     void EnterStartingState();
 
+    // What the user does. Each setting reports its new value in seconds, once per step.
+    void SetRepeating(bool on);           // the repeat switch, cbDoCast
+    void SetPause(int seconds);           // sePause
+    void SetMobCastTime(double seconds);  // seMobCast
+    void SetCureCastTime(double seconds); // seCharCast
+    void SetReuseTime(double seconds);    // seReuse
+    // The reset button (bbClearStat): zeroes the counters and lists them at once.
+    void ClearStatistics();
+    // A press or a click of the cure button (sbCure).
+    void StartCure();
+
+    // The timers' ticks.
+    void OnMobTick();   // tMob
+    void OnPauseTick(); // tMobCastPause
+    void OnCharTick();  // tChar
+    void OnReuseTick(); // tReuse
+
+    // The trainer's own routines, which the actions and ticks above run.
     void ResetStatistics();
     void UpdateStatistics();
-
     void StartMobCast();
     void FinishMobCast();
-    void StartCure();
     void FinishCharCast();
-
-    // Timer ticks.
-    void tMobTimer();
-    void tMobCastPauseTimer();
-    void tCharTimer();
-    void tReuseTimer();
-
-    // User actions; each setting reports its new value, one report per step.
-    void cbDoCastClick(bool ticked);
-    void bbClearStatClick();
-    void sePausePropertiesChange(int seconds);
-    void seMobCastPropertiesChange(double seconds);
-    void seCharCastPropertiesChange(double seconds);
-    void seReusePropertiesChange(double seconds);
 
     const TrainerState& State() const { return state_; }
     const Settings& CurrentSettings() const { return settings_; }

@@ -91,7 +91,7 @@ void CheckShownInvariants(ProgramWindows& windows, std::vector<std::string>& pro
     CheckBar("pbMobCast", windows.fMobProgressBar.pbMobCast->Model(), problems);
     CheckBar("pbCharCast", windows.fCharProgressBar.pbCharCast->Model(), problems);
 
-    if (fMain.cbDoCast->isChecked() != settings.DoCast) {
+    if (fMain.cbDoCast->isChecked() != settings.Repeating) {
         problems.push_back("the repeat box and the trainer disagree");
     }
     if (fMain.bbClearStat->isEnabled() == fMain.cbDoCast->isChecked()) {

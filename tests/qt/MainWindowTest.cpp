@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramFixture.h"
+#include "trainer/CastClock.h"
 #include "trainer/Texts.h"
 
 #include <QApplication>
@@ -136,11 +137,11 @@ TEST_F(ProgramFixture, StartsInTheStartingState) {
     EXPECT_EQ(windows.fCharProgressBar.pbCharCast->Model().Text(), "");
 
     EXPECT_FALSE(windows.fMobProgressBar.tMob->Enabled());
-    EXPECT_EQ(windows.fMobProgressBar.tMob->Interval(), 25U);
+    EXPECT_EQ(windows.fMobProgressBar.tMob->Interval(), trainer::kCastTickMs);
     EXPECT_FALSE(fMain.tMobCastPause->isActive());
     EXPECT_EQ(fMain.tMobCastPause->interval(), 3000);
     EXPECT_FALSE(fMain.tChar->Enabled());
-    EXPECT_EQ(fMain.tChar->Interval(), 25U);
+    EXPECT_EQ(fMain.tChar->Interval(), trainer::kCastTickMs);
     EXPECT_FALSE(fMain.tReuse->Enabled());
     EXPECT_EQ(fMain.tReuse->Interval(), 2500U);
 

@@ -21,7 +21,7 @@ constexpr std::size_t kActionsKept = 25; // shown with a failure
 // What a seed's run knows independently of the trainer: the landings it saw, whether
 // the last one was already removed, and the removal delays it saw counted.
 struct Model {
-    bool RepeatTicked = false;
+    bool Repeating = false;
     bool MobCasting = false;
     std::int64_t Landings = 0; // since the last reset
     bool LandingSettled = true;
@@ -71,9 +71,9 @@ private:
         } else if (roll < 60) {
             PressCure();
         } else if (roll < 70) {
-            ClickRepeat();
+            ToggleRepeating();
         } else if (roll < 75) {
-            ClickReset();
+            ResetStatistics();
         } else {
             StepASetting();
         }
@@ -101,18 +101,18 @@ private:
         sim_.trainer.StartCure();
     }
 
-    void ClickRepeat() {
-        model_.RepeatTicked = !model_.RepeatTicked;
-        Log(model_.RepeatTicked ? "tick the repeat box" : "untick the repeat box");
-        sim_.trainer.cbDoCastClick(model_.RepeatTicked);
+    void ToggleRepeating() {
+        model_.Repeating = !model_.Repeating;
+        Log(model_.Repeating ? "turn repeating on" : "turn repeating off");
+        sim_.trainer.SetRepeating(model_.Repeating);
     }
 
-    void ClickReset() {
+    void ResetStatistics() {
         if (!sim_.view.ResetEnabled) {
             return;
         }
-        Log("click reset");
-        sim_.trainer.bbClearStatClick();
+        Log("reset the statistics");
+        sim_.trainer.ClearStatistics();
         // The landing before the reset is no longer among the DoTs not removed.
         model_.Landings = 0;
         model_.LandingSettled = true;
@@ -143,16 +143,16 @@ private:
         Log("step the " + std::string(names[which]) + " to " + std::to_string(*stepped));
         switch (which) {
         case 0:
-            sim_.trainer.sePausePropertiesChange(static_cast<int>(*stepped));
+            sim_.trainer.SetPause(static_cast<int>(*stepped));
             break;
         case 1:
-            sim_.trainer.seMobCastPropertiesChange(*stepped);
+            sim_.trainer.SetMobCastTime(*stepped);
             break;
         case 2:
-            sim_.trainer.seCharCastPropertiesChange(*stepped);
+            sim_.trainer.SetCureCastTime(*stepped);
             break;
         default:
-            sim_.trainer.seReusePropertiesChange(*stepped);
+            sim_.trainer.SetReuseTime(*stepped);
             break;
         }
     }
@@ -247,13 +247,13 @@ private:
         if (sim_.tMob.Enabled() != state.MobCasting) {
             Fail("the mob's timer runs without a cast, or a cast without its timer");
         }
-        if (sim_.tMobCastPause.Enabled() && (!model_.RepeatTicked || state.MobCasting)) {
+        if (sim_.tMobCastPause.Enabled() && (!model_.Repeating || state.MobCasting)) {
             Fail("a pause runs outside repeat mode or during a cast");
         }
         if (sim_.view.CureEnabled == sim_.tReuse.Enabled()) {
             Fail("the cure button's state does not follow the lockout");
         }
-        if (sim_.view.ResetEnabled == model_.RepeatTicked) {
+        if (sim_.view.ResetEnabled == model_.Repeating) {
             Fail("the reset button's state does not follow the repeat box");
         }
         for (const trainer::CastBar* bar : {&sim_.pbMobCast, &sim_.pbCharCast}) {

@@ -8,10 +8,10 @@ SimulatedTrainer::SimulatedTrainer(std::uint64_t startMs)
       tChar(scheduler, "tChar"), tReuse(scheduler, "tReuse"),
       trainer(TrainerParts{pbMobCast, pbCharCast, tMob, tMobCastPause, tChar, tReuse, view,
                            scheduler.Clock()}) {
-    tMob.SetOnTick([this] { trainer.tMobTimer(); });
-    tMobCastPause.SetOnTick([this] { trainer.tMobCastPauseTimer(); });
-    tChar.SetOnTick([this] { trainer.tCharTimer(); });
-    tReuse.SetOnTick([this] { trainer.tReuseTimer(); });
+    tMob.SetOnTick([this] { trainer.OnMobTick(); });
+    tMobCastPause.SetOnTick([this] { trainer.OnPauseTick(); });
+    tChar.SetOnTick([this] { trainer.OnCharTick(); });
+    tReuse.SetOnTick([this] { trainer.OnReuseTick(); });
     trainer.EnterStartingState();
 }
 

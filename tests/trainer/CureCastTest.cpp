@@ -71,8 +71,8 @@ TEST_F(CureCast, StartingACureDuringTheLockoutKeepsTheLockoutsEnd) {
 }
 
 TEST_F(CureCast, APressDuringARunningCureRelocksAndLeavesTheCastAlone) {
-    sim.trainer.seCharCastPropertiesChange(2.0);
-    sim.trainer.seReusePropertiesChange(0.5);
+    sim.trainer.SetCureCastTime(2.0);
+    sim.trainer.SetReuseTime(0.5);
     sim.trainer.StartCure();
     RunTo(500);
     ASSERT_TRUE(sim.view.CureEnabled);
@@ -113,7 +113,7 @@ TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
         const std::uint64_t start = run.Now();
         run.trainer.StartCure();
         run.scheduler.RunUntil(start + 1000);
-        run.trainer.seReusePropertiesChange(c.seconds);
+        run.trainer.SetReuseTime(c.seconds);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.view.CureEnabled; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.unlock);
@@ -121,7 +121,7 @@ TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
 }
 
 TEST_F(CureCast, AReuseTimeChangedWhileReadyIsTheNextLockout) {
-    sim.trainer.seReusePropertiesChange(1.2);
+    sim.trainer.SetReuseTime(1.2);
     EXPECT_FALSE(sim.tReuse.Enabled());
     sim.trainer.StartCure();
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.view.CureEnabled; }, 60'000));
@@ -147,7 +147,7 @@ TEST_F(CureCast, ChangingTheCastTimeDuringACure) {
         run.scheduler.RunUntil(start + 250);
         ASSERT_EQ(run.pbCharCast.Position(), 5);
 
-        run.trainer.seCharCastPropertiesChange(c.seconds);
+        run.trainer.SetCureCastTime(c.seconds);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().CharCastCount == 1; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.end);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ExpectedLines.h"
 #include "TrainerScenario.h"
+#include "trainer/CastClock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 using MobCastCycle = TrainerScenario;
 
 TEST_F(MobCastCycle, TickingTheBoxStartsACastAtOnce) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
 
     EXPECT_TRUE(sim.State().MobCasting);
     EXPECT_EQ(sim.State().MobCastEndTick, 0u);
@@ -25,7 +26,7 @@ TEST_F(MobCastCycle, TickingTheBoxStartsACastAtOnce) {
 }
 
 TEST_F(MobCastCycle, SixSecondCastLandsOnThe241stTick) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     RunTo(kDefaultMobCastMs - 1);
     EXPECT_TRUE(sim.State().MobCasting);
     EXPECT_EQ(sim.pbMobCast.Position(), 120) << "full, but completion waits for a tick";
@@ -45,7 +46,7 @@ TEST_F(MobCastCycle, SixSecondCastLandsOnThe241stTick) {
 }
 
 TEST_F(MobCastCycle, DefaultsRepeatEvery6025PlusAPauseOf3000) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     for (std::uint64_t cycle = 1; cycle <= 4; ++cycle) {
         SCOPED_TRACE(cycle);
         const std::uint64_t castStart = (cycle - 1) * (kDefaultMobCastMs + kDefaultPauseMs);
@@ -63,9 +64,9 @@ TEST_F(MobCastCycle, DefaultsRepeatEvery6025PlusAPauseOf3000) {
 }
 
 TEST_F(MobCastCycle, UntickingDuringACastLandsTheDotAtOnce) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     RunTo(2000);
-    sim.trainer.cbDoCastClick(false);
+    sim.trainer.SetRepeating(false);
 
     EXPECT_EQ(sim.State().MobCastEndTick, t0 + 2000);
     EXPECT_FALSE(sim.State().MobCasting);
@@ -81,13 +82,13 @@ TEST_F(MobCastCycle, UntickingDuringACastLandsTheDotAtOnce) {
 }
 
 TEST_F(MobCastCycle, UntickingDuringThePauseStopsWithoutALanding) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     const auto landing = sim.State().MobCastEndTick;
     const int refreshes = sim.view.StatisticsShown;
     RunTo(kDefaultMobCastMs + 1000);
 
-    sim.trainer.cbDoCastClick(false);
+    sim.trainer.SetRepeating(false);
 
     EXPECT_FALSE(sim.tMobCastPause.Enabled());
     EXPECT_FALSE(sim.tMob.Enabled());
@@ -103,10 +104,10 @@ TEST_F(MobCastCycle, UntickingDuringThePauseStopsWithoutALanding) {
 }
 
 TEST_F(MobCastCycle, ACureAfterUntickingDuringThePauseIsJudgedAgainstTheLastRealLanding) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     RunTo(kDefaultMobCastMs + 1000);
-    sim.trainer.cbDoCastClick(false);
+    sim.trainer.SetRepeating(false);
     CureEndingAt(kDefaultMobCastMs + 1600);
     RunTo(kDefaultMobCastMs + 1600);
 
@@ -131,12 +132,12 @@ TEST_F(MobCastCycle, ChangingThePauseDuringAPauseRestartsItFromTheChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
-        run.trainer.cbDoCastClick(true);
+        run.trainer.SetRepeating(true);
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCastCount == 1; }, 60'000));
         const std::uint64_t landing = run.Now();
 
         run.scheduler.RunUntil(landing + c.changeAfterLanding);
-        run.trainer.sePausePropertiesChange(c.pause);
+        run.trainer.SetPause(c.pause);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCasting; }, 200'000));
         EXPECT_EQ(run.Now() - landing, c.nextCastAfterLanding);
@@ -144,9 +145,9 @@ TEST_F(MobCastCycle, ChangingThePauseDuringAPauseRestartsItFromTheChange) {
 }
 
 TEST_F(MobCastCycle, APauseChangedDuringACastIsTheNextPause) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     RunTo(1000);
-    sim.trainer.sePausePropertiesChange(7);
+    sim.trainer.SetPause(7);
     ASSERT_TRUE(RunToNextLanding());
     EXPECT_EQ(sim.tMobCastPause.Interval(), 7000u);
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.State().MobCasting; }, 60'000));
@@ -170,12 +171,12 @@ TEST_F(MobCastCycle, ChangingTheCastTimeDuringACast) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.cbDoCastClick(true);
+        run.trainer.SetRepeating(true);
         run.scheduler.RunUntil(start + 2500);
         ASSERT_EQ(run.pbMobCast.Position(), 50);
 
-        run.trainer.seMobCastPropertiesChange(c.seconds);
-        EXPECT_EQ(run.pbMobCast.Max(), c.seconds * 20);
+        run.trainer.SetMobCastTime(c.seconds);
+        EXPECT_EQ(run.pbMobCast.Max(), c.seconds * kBarUnitsPerSecond);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCastCount == 1; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.landing);
@@ -183,9 +184,9 @@ TEST_F(MobCastCycle, ChangingTheCastTimeDuringACast) {
 }
 
 TEST_F(MobCastCycle, TheNextCastTakesTheNewCastTime) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
-    sim.trainer.seMobCastPropertiesChange(1.0);
+    sim.trainer.SetMobCastTime(1.0);
     ASSERT_TRUE(RunToNextLanding());
     EXPECT_EQ(Elapsed(), kDefaultMobCastMs + kDefaultPauseMs + 1025);
 }

@@ -44,7 +44,7 @@ TEST_F(StartingState, EverythingAtRest) {
     EXPECT_EQ(settings.MobCast, 6.0);
     EXPECT_EQ(settings.CharCast, 0.5);
     EXPECT_EQ(settings.Reuse, 2.5);
-    EXPECT_FALSE(settings.DoCast);
+    EXPECT_FALSE(settings.Repeating);
 }
 
 TEST_F(StartingState, NothingRunsUntilTheUserActs) {
@@ -56,9 +56,9 @@ TEST_F(StartingState, NothingRunsUntilTheUserActs) {
 // Entering the starting state in the middle of a session stops everything, takes the
 // intervals from the current settings and zeroes the counters without listing them.
 TEST_F(StartingState, EnteredMidSessionStopsEverything) {
-    sim.trainer.sePausePropertiesChange(7);
-    sim.trainer.seReusePropertiesChange(1.2);
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetPause(7);
+    sim.trainer.SetReuseTime(1.2);
+    sim.trainer.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     RunTo(kDefaultMobCastMs + 7000 + 1000);
     sim.trainer.StartCure();

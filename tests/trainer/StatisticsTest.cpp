@@ -38,7 +38,7 @@ TEST_F(Statistics, ACureEndingAfterTheLandingRemovesTheDot) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.cbDoCastClick(true);
+        run.trainer.SetRepeating(true);
         run.scheduler.RunUntil(start + Landing(1) + c.delay - kDefaultCureMs);
         run.trainer.StartCure();
         run.scheduler.RunUntil(start + Landing(1) + c.delay);
@@ -56,7 +56,7 @@ TEST_F(Statistics, ACureEndingAfterTheLandingRemovesTheDot) {
 }
 
 TEST_F(Statistics, ACureEndingWhileTheMobCastsIsEarly) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     CureEndingAt(Landing(1) - 25);
     RunTo(Landing(1) - 25);
 
@@ -71,7 +71,7 @@ TEST_F(Statistics, ACureEndingWhileTheMobCastsIsEarly) {
 }
 
 TEST_F(Statistics, TheNextCastHidesAndEmptiesTheLabel) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     CureEndingAt(Landing(1) + 100);
     RunTo(Landing(1) + kDefaultPauseMs);
     EXPECT_FALSE(sim.view.ResultVisible);
@@ -81,7 +81,7 @@ TEST_F(Statistics, TheNextCastHidesAndEmptiesTheLabel) {
 }
 
 TEST_F(Statistics, TheAverageIsTruncated) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     const std::uint64_t delays[] = {100, 100, 101};
     for (int cycle = 1; cycle <= 3; ++cycle) {
         CureEndingAt(Landing(cycle) + delays[cycle - 1]);
@@ -96,7 +96,7 @@ TEST_F(Statistics, TheAverageIsTruncated) {
 // Both routines run in the same millisecond: the cure's end is judged first, while the
 // mob still casts, and the landing then finds the cure ended at its own tick count.
 TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     RunTo(3000);
     sim.trainer.StartCure();
     sim.trainer.FinishCharCast();
@@ -110,9 +110,9 @@ TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
 }
 
 TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
-    sim.trainer.cbDoCastClick(false);
+    sim.trainer.SetRepeating(false);
     const std::uint64_t presses[] = {100, 3000, 6000};
     for (const std::uint64_t press : presses) {
         RunTo(Landing(1) + press);
@@ -128,7 +128,7 @@ TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
         ExpectedLines({.mobCasts = 1, .charCasts = 3, .removed = 1, .total = 625, .average = 625}));
 
     // The next landing can be removed again.
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     const std::uint64_t secondStart = Elapsed();
     CureEndingAt(secondStart + kDefaultMobCastMs + 40);
     RunTo(secondStart + kDefaultMobCastMs + 40);
@@ -139,15 +139,15 @@ TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
 }
 
 TEST_F(Statistics, ResetZeroesTheCountersAndCountsNothingAnew) {
-    sim.trainer.cbDoCastClick(true);
+    sim.trainer.SetRepeating(true);
     CureEndingAt(Landing(1) + 180);
     RunTo(Landing(1) + 180);
-    sim.trainer.cbDoCastClick(false);
+    sim.trainer.SetRepeating(false);
     ASSERT_EQ(sim.State().DotsRemovedCount, 1);
     const auto mobEnd = sim.State().MobCastEndTick;
     const auto charEnd = sim.State().CharCastEndTick;
 
-    sim.trainer.bbClearStatClick();
+    sim.trainer.ClearStatistics();
 
     EXPECT_EQ(sim.view.Statistics, ExpectedLines({})) << "the last cure is not counted again";
     EXPECT_EQ(sim.State().MobCastEndTick, mobEnd);
@@ -167,13 +167,13 @@ TEST_F(Statistics, ACureAfterAResetCannotRemoveADotFromBeforeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
-        run.trainer.cbDoCastClick(true);
-        run.trainer.cbDoCastClick(false); // lands a DoT at once
+        run.trainer.SetRepeating(true);
+        run.trainer.SetRepeating(false); // lands a DoT at once
         if (c.cureStartedBeforeReset) {
             run.trainer.StartCure();
         }
         run.scheduler.AdvanceBy(100);
-        run.trainer.bbClearStatClick();
+        run.trainer.ClearStatistics();
         if (!c.cureStartedBeforeReset) {
             run.trainer.StartCure();
         }
@@ -201,9 +201,9 @@ TEST(StatisticsAcrossTheWrap, TheRemovalTestComparesRawTickCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run(c.landing - 2000);
-        run.trainer.seMobCastPropertiesChange(1.0); // lands 1025 ms after the tick
+        run.trainer.SetMobCastTime(1.0); // lands 1025 ms after the tick
         run.scheduler.RunUntil(c.landing - 1025);
-        run.trainer.cbDoCastClick(true);
+        run.trainer.SetRepeating(true);
         run.scheduler.RunUntil(c.cureEnd - kDefaultCureMs);
         run.trainer.StartCure();
         run.scheduler.RunUntil(c.cureEnd);
@@ -225,8 +225,8 @@ TEST(StatisticsAcrossTheWrap, ACureFromBeforeTheWrapRemovesNoLaterLanding) {
 
     // Stamped just below 2^32, the cure's end compares as later than any landing
     // stamped after the wrap; it must still not count as that landing's removal.
-    run.trainer.seMobCastPropertiesChange(1.0);
-    run.trainer.cbDoCastClick(true);
+    run.trainer.SetMobCastTime(1.0);
+    run.trainer.SetRepeating(true);
     run.scheduler.RunUntil(kWrap + 500);
     ASSERT_EQ(run.State().MobCastCount, 1);
 
