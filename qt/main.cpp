@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "qt/ExceptionReportingApplication.h"
+#include "qt/PlatformChoice.h"
 #include "qt/ProgramWindows.h"
 #include "qt/uMain.h"
 
 int main(int argc, char** argv) {
+    ChoosePlatform(argc, argv);
     ExceptionReportingApplication application(argc, argv);
     // The classic, unthemed look of buttons, frames and the statistics list.
     QApplication::setStyle(QStringLiteral("Windows"));

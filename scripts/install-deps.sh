@@ -15,6 +15,8 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     # the desktop the end-to-end tests drive
     xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3
+    # a Wayland session beside it: a headless compositor and Qt's Wayland plugin
+    weston qt6-wayland
 )
 
 windows_packages=(

@@ -67,15 +67,24 @@ class Desktop:
             self._private_dir.cleanup()
             self._private_dir = None
 
-    def spawn(self, args, log_name=None, **kwargs):
-        """Starts a program on this desktop; it is ended by stop() at the latest."""
+    def spawn(self, args, log_name=None, extra_env=None, **kwargs):
+        """Starts a program on this desktop; it is ended by stop() at the latest.
+
+        extra_env adds to, or with None values removes from, the desktop's environment.
+        """
+        env = dict(self.env)
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         output = subprocess.DEVNULL
         if log_name is not None:
             output = open(os.path.join(self.log_dir, log_name), "wb")
         try:
             process = subprocess.Popen(
                 args,
-                env=self.env,
+                env=env,
                 stdin=subprocess.DEVNULL,
                 stdout=output,
                 stderr=subprocess.STDOUT,

@@ -26,16 +26,17 @@ class TrainerTestCase(unittest.TestCase):
         cls.xt = XTools(cls.session.desktop.env)
 
     @classmethod
-    def launch_trainer(cls, stem):
-        return Trainer(cls.session.desktop, cls.xt, cls.session.program, f"{stem}-program.log")
+    def launch_trainer(cls, stem, extra_env=None):
+        return Trainer(cls.session.desktop, cls.xt, cls.session.program, f"{stem}-program.log",
+                       extra_env)
 
     @classmethod
     def save_screenshot(cls, stem):
         cls.xt.screenshot(os.path.join(cls.session.shots_dir, f"{stem}.png"))
 
-    def start_trainer(self):
+    def start_trainer(self, extra_env=None):
         """A fresh program for this test, ended when the test ends."""
-        trainer = self.launch_trainer(self.stem())
+        trainer = self.launch_trainer(self.stem(), extra_env)
         self.addCleanup(trainer.stop)
         # Cleanups run last in first out: the picture is taken before the program stops.
         self.addCleanup(self.screenshot, "end")

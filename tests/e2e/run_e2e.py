@@ -20,7 +20,7 @@ from desktop import Desktop  # noqa: E402
 from harness import Session, TrainerTestCase  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop", "wmctrl", "import",
-         "xmessage")
+         "xmessage", "weston")
 
 
 def parse_arguments():

@@ -43,10 +43,10 @@ class TrainerWindows:
 
 
 class Trainer:
-    def __init__(self, desktop, xtools, program, log_name):
+    def __init__(self, desktop, xtools, program, log_name, extra_env=None):
         self.desktop = desktop
         self.x = xtools
-        self.process = desktop.spawn([program], log_name=log_name)
+        self.process = desktop.spawn([program], log_name=log_name, extra_env=extra_env)
         self.windows = self.find_windows(START_TIMEOUT)
 
     def stop(self):
