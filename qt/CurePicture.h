@@ -3,8 +3,8 @@
 
 #include <QPixmap>
 
-// The cure button's picture, drawn at run time: an open hand over a red cross, 42 x 42
-// with a transparent background.
+// The cure button's picture (trainer/CurePicture.h), 42 x 42 with a transparent
+// background.
 QPixmap CurePicture();
 
 // The picture as a disabled button shows it: the same shapes in light greys.

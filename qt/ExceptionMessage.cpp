@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/ExceptionMessage.h"
 
+#include "trainer/ExceptionMessage.h"
+
 QString MessageWithFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') {
-        return message + u'.';
-    }
-    return message;
+    return QString::fromStdString(trainer::MessageWithFullStop(message.toStdString()));
 }

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-// An exception's message as the application shows it: a full stop is added when the
-// last character comes after "." in code order, so "Нет памяти" becomes "Нет памяти."
-// and "Что?" becomes "Что?." while "Готово." or "Стоп!" stay as they are.
+// An exception's message as the application shows it, with the program's full-stop rule
+// (trainer/ExceptionMessage.h).
 QString MessageWithFullStop(const QString& message);

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "qt/ExceptionMessage.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -29,28 +27,6 @@ struct ShownBox {
 };
 
 } // namespace
-
-TEST(ExceptionMessage, AddsAFullStopAfterCharactersThatComeAfterItInCodeOrder) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"Нет памяти", "Нет памяти."},
-        {"Access violation", "Access violation."},
-        {"Value 5", "Value 5."},
-        {"a/", "a/."},
-        {"Готово.", "Готово."},
-        {"Что?", "Что?."},
-        {"Stop!", "Stop!"},
-        {"(see above)", "(see above)"},
-        {"x-", "x-"},
-        {"", ""},
-    };
-    for (const auto& row : cases) {
-        EXPECT_EQ(MessageWithFullStop(QString::fromUtf8(row.message)), QString::fromUtf8(row.shown))
-            << row.message;
-    }
-}
 
 TEST(ExceptionHandler, ShowsAnEscapedExceptionInAStopBoxAndGoesOn) {
     ShownBox shown;
