@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/ValueList.h"
 
-#include "trainer/Texts.h"
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -89,14 +87,13 @@ void ValueList::SetColumnWidths(int nameWidth, int valueWidth) {
 }
 
 void ValueList::SetLines(const std::vector<std::string>& lines) {
-    lines_ = lines;
     const int keptRow = currentRow();
-    setRowCount(std::max(1, static_cast<int>(lines_.size())));
+    setRowCount(std::max(1, static_cast<int>(lines.size())));
     for (int row = 0; row < rowCount(); ++row) {
         QString name;
         QString value;
-        if (static_cast<std::size_t>(row) < lines_.size()) {
-            const QString line = QString::fromStdString(lines_[static_cast<std::size_t>(row)]);
+        if (static_cast<std::size_t>(row) < lines.size()) {
+            const QString line = QString::fromStdString(lines[static_cast<std::size_t>(row)]);
             const qsizetype equals = line.indexOf(u'=');
             name = equals < 0 ? line : line.left(equals);
             value = equals < 0 ? QString() : line.mid(equals + 1);
@@ -105,10 +102,6 @@ void ValueList::SetLines(const std::vector<std::string>& lines) {
         setItem(row, kValueColumn, ReadOnlyItem(value));
     }
     setCurrentCell(std::clamp(keptRow, 0, rowCount() - 1), kValueColumn);
-}
-
-std::string ValueList::Text() const {
-    return trainer::JoinLines(lines_);
 }
 
 void ValueList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

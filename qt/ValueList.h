@@ -20,15 +20,9 @@ public:
     ValueList(const QString& nameTitle, const QString& valueTitle, QWidget* parent);
 
     void SetColumnWidths(int nameWidth, int valueWidth);
-    // UTF-8 lines.
+    // Shows UTF-8 lines; it keeps no copy of them.
     void SetLines(const std::vector<std::string>& lines);
-    const std::vector<std::string>& Lines() const { return lines_; }
-    // The lines as the clipboard takes them, each followed by CR LF; empty when none.
-    std::string Text() const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-
-private:
-    std::vector<std::string> lines_;
 };

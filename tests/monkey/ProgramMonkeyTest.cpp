@@ -6,10 +6,13 @@
 // sound after every action.
 #include "RunSeed.h"
 #include "ShownInvariants.h"
-#include "qt/ProgramWindows.h"
+#include "qt/BitmapButton.h"
+#include "qt/Program.h"
 #include "qt/SpinButton.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
+#include "support/ProgramControls.h"
+#include "trainer/Texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,7 +50,7 @@ std::chrono::milliseconds LengthOfThisRun() {
 
 class Monkey {
 public:
-    Monkey(ProgramWindows& windows, unsigned seed) : windows_(windows), random_(seed) {
+    Monkey(Program& program, unsigned seed) : program_(program), controls_(program), random_(seed) {
         // An exception that escapes a handler opens a modal box whose own event loop
         // would hold the monkey still: note its message and close it.
         QObject::connect(&boxWatch_, &QTimer::timeout, [this] { CloseExceptionBox(); });
@@ -59,7 +62,7 @@ public:
         while (!deadline.hasExpired() && problems_.empty()) {
             RandomAction();
             QTest::qWait(Pick(0, 12));
-            CheckShownInvariants(windows_, problems_);
+            CheckShownInvariants(program_, controls_, problems_);
             ++actions_;
         }
     }
@@ -98,8 +101,8 @@ private:
     }
 
     QWidget* RandomWindow() {
-        return PickOf<QWidget*>({&windows_.fMain, &windows_.fMobProgressBar,
-                                 &windows_.fCharProgressBar, &windows_.fButton});
+        return PickOf<QWidget*>(
+            {&program_.Main(), &program_.MobBar(), &program_.CharBar(), &program_.CureButton()});
     }
 
     Qt::MouseButton RandomButton() {
@@ -109,18 +112,17 @@ private:
 
     // The controls that move the trainer, so every run reaches casts, cures and steps.
     QWidget* RandomControl() {
-        TfMain& fMain = windows_.fMain;
-        SpinEdit* edit =
-            PickOf<SpinEdit*>({fMain.sePause, fMain.seMobCast, fMain.seCharCast, fMain.seReuse});
+        SpinEdit* edit = PickOf<SpinEdit*>({&controls_.pauseEdit, &controls_.mobCastTimeEdit,
+                                            &controls_.cureCastTimeEdit, &controls_.reuseTimeEdit});
         switch (Pick(0, 7)) {
         case 0:
         case 1:
-            return fMain.cbDoCast;
+            return &controls_.repeatBox;
         case 2:
         case 3:
-            return windows_.fButton.sbCure;
+            return &controls_.cureButton;
         case 4:
-            return PickOf<QWidget*>({fMain.bbClearStat, fMain.BitBtn1});
+            return PickOf<QWidget*>({&controls_.resetButton, &controls_.copyButton});
         case 5:
             return edit->FastDownButton() != nullptr ? edit->FastDownButton() : edit->DownButton();
         case 6:
@@ -168,10 +170,10 @@ private:
         if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && Pick(0, 1) == 0) {
             return focused;
         }
-        TfMain& fMain = windows_.fMain;
-        return PickOf<QWidget*>({fMain.sePause->Editor(), fMain.seMobCast->Editor(),
-                                 fMain.seCharCast->Editor(), fMain.seReuse->Editor(),
-                                 fMain.cbDoCast, fMain.veStat});
+        return PickOf<QWidget*>({controls_.pauseEdit.Editor(), controls_.mobCastTimeEdit.Editor(),
+                                 controls_.cureCastTimeEdit.Editor(),
+                                 controls_.reuseTimeEdit.Editor(), &controls_.repeatBox,
+                                 &controls_.statisticsList});
     }
 
     void PressKeys() {
@@ -241,7 +243,8 @@ private:
         }
     }
 
-    ProgramWindows& windows_;
+    Program& program_;
+    ProgramControls controls_;
     std::mt19937 random_;
     QTimer boxWatch_;
     int actions_ = 0;
@@ -252,19 +255,21 @@ private:
 TEST(ProgramMonkey, RandomInputOnAllFourWindowsKeepsWhatTheyShowSound) {
     const unsigned seed = SeedOfThisRun("CURE_TRAINER_MONKEY_SEED");
     RecordProperty("seed", std::to_string(seed));
-    std::cout << "monkey seed " << seed << " (set CURE_TRAINER_MONKEY_SEED to repeat it)" << std::endl;
+    std::cout << "monkey seed " << seed << " (set CURE_TRAINER_MONKEY_SEED to repeat it)"
+              << std::endl;
 
-    ProgramWindows windows;
-    windows.fMain.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.fMain));
+    Program program;
+    const ProgramControls controls(program);
+    program.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.Main()));
     // Short casts and pauses, so the run sees many landings and cures; the monkey
     // changes them again as it likes.
     for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(windows.fMain.seMobCast->Editor(), Qt::Key_PageDown);
+        QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageDown);
     }
-    QTest::keyClick(windows.fMain.sePause->Editor(), Qt::Key_PageDown);
+    QTest::keyClick(controls.pauseEdit.Editor(), Qt::Key_PageDown);
 
-    Monkey monkey(windows, seed);
+    Monkey monkey(program, seed);
     monkey.RunFor(LengthOfThisRun());
     for (const std::string& problem : monkey.Problems()) {
         ADD_FAILURE() << problem << "\nseed " << seed << ", after these actions:\n"
@@ -272,7 +277,7 @@ TEST(ProgramMonkey, RandomInputOnAllFourWindowsKeepsWhatTheyShowSound) {
     }
     RecordProperty("actions", monkey.Actions());
     std::cout << monkey.Actions() << " actions; the list at the end:\n"
-              << windows.fMain.veStat->Text();
+              << trainer::JoinLines(program.Trainer().StatisticsLines());
     EXPECT_GT(monkey.Actions(), 100) << "the monkey hardly ran";
 }
 

@@ -2,6 +2,7 @@
 #include "ShownInvariants.h"
 
 #include "TrainerInvariants.h"
+#include "qt/BitmapButton.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
 
@@ -30,25 +31,11 @@ void CheckSpinEdit(const char* name, const SpinEdit& edit, double trainerValue,
     }
 }
 
-// The list's lines as its cells show them; one empty row means no lines.
-std::vector<std::string> ShownLines(const ValueList& list) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        const QTableWidgetItem* name = list.item(row, ValueList::kNameColumn);
-        const QTableWidgetItem* value = list.item(row, ValueList::kValueColumn);
-        const QString line = (name != nullptr ? name->text() : QString()) + u'=' +
-                             (value != nullptr ? value->text() : QString());
-        if (line != u"=") {
-            lines.push_back(line.toStdString());
-        }
-    }
-    return lines;
-}
-
-void CheckStatistics(const ValueList& list, std::vector<std::string>& problems) {
+void CheckStatistics(const ValueList& list, const std::vector<std::string>& listed,
+                     std::vector<std::string>& problems) {
     const std::vector<std::string> lines = ShownLines(list);
-    if (lines != list.Lines()) {
-        problems.push_back("the list's cells do not show its lines");
+    if (lines != listed) {
+        problems.push_back("the list's cells do not show the trainer's lines");
     }
     if (lines.empty()) {
         return;
@@ -79,32 +66,32 @@ void CheckBar(const char* name, const trainer::CastBar& bar, std::vector<std::st
 
 } // namespace
 
-void CheckShownInvariants(ProgramWindows& windows, std::vector<std::string>& problems) {
-    TfMain& fMain = windows.fMain;
-    const trainer::Settings& settings = fMain.Trainer().CurrentSettings();
-    CheckSpinEdit("sePause", *fMain.sePause, settings.Pause, problems);
-    CheckSpinEdit("seMobCast", *fMain.seMobCast, settings.MobCast, problems);
-    CheckSpinEdit("seCharCast", *fMain.seCharCast, settings.CharCast, problems);
-    CheckSpinEdit("seReuse", *fMain.seReuse, settings.Reuse, problems);
-    CheckStatistics(*fMain.veStat, problems);
-    CheckResultLabel(*fMain.Label10, problems);
-    CheckBar("pbMobCast", windows.fMobProgressBar.pbMobCast->Model(), problems);
-    CheckBar("pbCharCast", windows.fCharProgressBar.pbCharCast->Model(), problems);
+void CheckShownInvariants(Program& program, const ProgramControls& controls,
+                          std::vector<std::string>& problems) {
+    const trainer::Settings& settings = program.Trainer().CurrentSettings();
+    CheckSpinEdit("pauseEdit", controls.pauseEdit, settings.Pause, problems);
+    CheckSpinEdit("mobCastTimeEdit", controls.mobCastTimeEdit, settings.MobCast, problems);
+    CheckSpinEdit("cureCastTimeEdit", controls.cureCastTimeEdit, settings.CharCast, problems);
+    CheckSpinEdit("reuseTimeEdit", controls.reuseTimeEdit, settings.Reuse, problems);
+    CheckStatistics(controls.statisticsList, program.Trainer().StatisticsLines(), problems);
+    CheckResultLabel(controls.resultLabel, problems);
+    CheckBar("mobBar", program.MobBar().Bar(), problems);
+    CheckBar("charBar", program.CharBar().Bar(), problems);
 
-    if (fMain.cbDoCast->isChecked() != settings.Repeating) {
+    if (controls.repeatBox.isChecked() != settings.Repeating) {
         problems.push_back("the repeat box and the trainer disagree");
     }
-    if (fMain.bbClearStat->isEnabled() == fMain.cbDoCast->isChecked()) {
+    if (controls.resetButton.isEnabled() == controls.repeatBox.isChecked()) {
         problems.push_back("the reset button's state does not follow the repeat box");
     }
-    if (windows.fButton.sbCure->isEnabled() == fMain.tReuse->Enabled()) {
+    if (controls.cureButton.isEnabled() == program.ReuseTimer().Enabled()) {
         problems.push_back("the cure button's state does not follow the lockout");
     }
     const std::pair<const char*, const QWidget*> all[] = {
-        {"fMain", &fMain},
-        {"fMobProgressBar", &windows.fMobProgressBar},
-        {"fCharProgressBar", &windows.fCharProgressBar},
-        {"fButton", &windows.fButton},
+        {"the main window", &program.Main()},
+        {"the mob's bar window", &program.MobBar()},
+        {"the character's bar window", &program.CharBar()},
+        {"the cure button window", &program.CureButton()},
     };
     for (const auto& [name, window] : all) {
         if (!window->isVisible()) {

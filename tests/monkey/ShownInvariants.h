@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/ProgramWindows.h"
+#include "qt/Program.h"
+#include "support/ProgramControls.h"
 
 #include <string>
 #include <vector>
@@ -10,4 +11,5 @@
 // the settings valid and shown as they are, the statistics list sound, the result
 // label one of its captions, the bars within their range, the reset and cure buttons'
 // states following the repeat box and the lockout, and every window still open.
-void CheckShownInvariants(ProgramWindows& windows, std::vector<std::string>& problems);
+void CheckShownInvariants(Program& program, const ProgramControls& controls,
+                          std::vector<std::string>& problems);

@@ -3,13 +3,15 @@
 // a user begins them, and the main window closed at a moment the seed picks: during
 // the cast, at the landing, in the pause or in the lockout. Prints how long the end took
 // from the close request to the last window freed; the exit code is the program's.
+#include "qt/BitmapButton.h"
 #include "qt/ExceptionReportingApplication.h"
-#include "qt/ProgramWindows.h"
+#include "qt/Program.h"
+#include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
+#include "support/ProgramControls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -25,27 +27,27 @@ int main(int argc, char** argv) {
     };
 
     ExceptionReportingApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setApplicationDisplayName(kApplicationTitle);
+    ApplyProgramLook();
 
     Clock::time_point closeRequested;
     int exitCode = 0;
     {
-        ProgramWindows windows;
-        windows.fMain.show();
+        Program program;
+        const ProgramControls controls(program);
+        program.Show();
         QTimer::singleShot(0, [&] {
             for (int steps = pick(0, 5); steps > 0; --steps) {
-                QTest::keyClick(windows.fMain.seMobCast->Editor(), Qt::Key_PageDown);
+                QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageDown);
             }
-            QTest::mouseClick(windows.fMain.cbDoCast, Qt::LeftButton);
+            QTest::mouseClick(&controls.repeatBox, Qt::LeftButton);
             if (pick(0, 3) != 0) {
-                QTest::mousePress(windows.fButton.sbCure, Qt::LeftButton);
-                QTest::mouseRelease(windows.fButton.sbCure, Qt::LeftButton);
+                QTest::mousePress(&controls.cureButton, Qt::LeftButton);
+                QTest::mouseRelease(&controls.cureButton, Qt::LeftButton);
             }
         });
         QTimer::singleShot(pick(0, 1500), [&] {
             closeRequested = Clock::now();
-            windows.fMain.close();
+            program.Main().close();
         });
         exitCode = QApplication::exec();
     }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "qt/Clipboard.h"
+
 #include "ProgramFixture.h"
 
 #include <QClipboard>
@@ -20,18 +22,19 @@ QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
 
 } // namespace
 
-TEST_F(ProgramFixture, CopyPutsNothingOnTheClipboardWhileTheListIsEmpty) {
+using Clipboard = ProgramFixture;
+
+TEST_F(Clipboard, CopyPutsNothingOnTheClipboardWhileTheListIsEmpty) {
     QGuiApplication::clipboard()->setText(kEarlierText);
     ASSERT_TRUE(Lines().empty());
-    QTest::mouseClick(windows.fMain.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(&controls.copyButton, Qt::LeftButton);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(data->text(), kEarlierText);
     EXPECT_FALSE(data->hasFormat(kWindows1251MimeType));
 }
 
-TEST_F(ProgramFixture, CopyOffersTheLinesAsUnicodeTextAndAsWindows1251Bytes) {
-    windows.fMain.ShowStatistics({"Кастов моба=1", "Общее время снятия, мс=180"});
-    QTest::mouseClick(windows.fMain.BitBtn1, Qt::LeftButton);
+TEST_F(Clipboard, CopyOffersTheLinesAsUnicodeTextAndAsWindows1251Bytes) {
+    CopyLinesToClipboard({"Кастов моба=1", "Общее время снятия, мс=180"});
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
 
     EXPECT_EQ(data->text(), QStringLiteral("Кастов моба=1\r\nОбщее время снятия, мс=180\r\n"));
@@ -44,9 +47,9 @@ TEST_F(ProgramFixture, CopyOffersTheLinesAsUnicodeTextAndAsWindows1251Bytes) {
     EXPECT_EQ(data->data(kWindows1251MimeType), expected);
 }
 
-TEST_F(ProgramFixture, CopyTakesTheListAsItIsNow) {
-    QTest::mouseClick(windows.fMain.bbClearStat, Qt::LeftButton);
-    QTest::mouseClick(windows.fMain.BitBtn1, Qt::LeftButton);
+TEST_F(Clipboard, CopyTakesTheListAsItIsNow) {
+    QTest::mouseClick(&controls.resetButton, Qt::LeftButton);
+    QTest::mouseClick(&controls.copyButton, Qt::LeftButton);
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_EQ(text, QStringLiteral("Кастов моба=0\r\nКастов перса=0\r\nДотов снято=0\r\n"
                                    "Дотов не снято=0\r\nКьюров рано=0\r\n"

@@ -36,68 +36,69 @@ int FirstRedColumn(const QImage& image, int row) {
 
 } // namespace
 
-TEST(CureButton, APressOfAnyMouseButtonStartsExactlyOneCure) {
+using CureButton = ProgramFixture;
+
+TEST_F(CureButton, APressOfAnyMouseButtonStartsExactlyOneCure) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
-        ProgramWindows windows;
-        windows.fMain.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.fButton));
-        BitmapButton& sbCure = *windows.fButton.sbCure;
-        QSignalSpy presses(&sbCure, &BitmapButton::MouseDown);
-        QSignalSpy clicks(&sbCure, &BitmapButton::clicked);
-        const QPoint windowPlace = windows.fButton.pos();
+        Program fresh;
+        fresh.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh.CureButton()));
+        BitmapButton& cure = ProgramControls(fresh).cureButton;
+        QSignalSpy presses(&cure, &BitmapButton::MouseDown);
+        QSignalSpy clicks(&cure, &BitmapButton::clicked);
+        const QPoint windowPlace = fresh.CureButton().pos();
 
-        QTest::mousePress(&sbCure, button, Qt::NoModifier, {24, 20});
-        EXPECT_EQ(windows.fCharProgressBar.pbCharCast->Model().Text(),
-                  std::string(trainer::texts::kCureSpell))
+        QTest::mousePress(&cure, button, Qt::NoModifier, {24, 20});
+        EXPECT_EQ(fresh.CharBar().Bar().Text(), std::string(trainer::texts::kCureSpell))
             << "the cure starts at the press";
-        EXPECT_FALSE(sbCure.isEnabled());
-        EXPECT_FALSE(sbCure.isDown()) << "the locked button does not stay pressed";
-        QTest::mouseRelease(&sbCure, button, Qt::NoModifier, {24, 20});
+        EXPECT_FALSE(cure.isEnabled());
+        EXPECT_FALSE(cure.isDown()) << "the locked button does not stay pressed";
+        QTest::mouseRelease(&cure, button, Qt::NoModifier, {24, 20});
 
         EXPECT_EQ(presses.count(), 1);
         EXPECT_EQ(clicks.count(), 0) << "the press is not followed by a click";
-        EXPECT_EQ(windows.fButton.pos(), windowPlace) << "a press on the button does not drag";
+        EXPECT_EQ(fresh.CureButton().pos(), windowPlace) << "a press on the button does not drag";
     }
 }
 
-TEST_F(ProgramFixture, CureButtonLooksAsDesigned) {
-    const TfButton& fButton = windows.fButton;
-    EXPECT_EQ(fButton.geometry(), QRect(588, 699, 87, 41));
-    EXPECT_EQ(fButton.width(), fButton.sbCure->width() + 40);
-    EXPECT_EQ(fButton.sbCure->geometry(), QRect(-4, -4, 47, 47));
-    EXPECT_EQ(fButton.sbCure->toolTip(), QStringLiteral("Снять доты"));
-    EXPECT_EQ(fButton.sbCure->focusPolicy(), Qt::NoFocus) << "not a tab stop";
-    EXPECT_TRUE(fButton.sbCure->text().isEmpty()) << "no caption";
+TEST_F(CureButton, LooksAsDesigned) {
+    const CureButtonWindow& cureWindow = program.CureButton();
+    EXPECT_EQ(cureWindow.geometry(), QRect(588, 699, 87, 41));
+    EXPECT_EQ(cureWindow.width(), controls.cureButton.width() + 40);
+    EXPECT_EQ(controls.cureButton.geometry(), QRect(-4, -4, 47, 47));
+    EXPECT_EQ(controls.cureButton.toolTip(), QStringLiteral("Снять доты"));
+    EXPECT_EQ(controls.cureButton.focusPolicy(), Qt::NoFocus) << "not a tab stop";
+    EXPECT_TRUE(controls.cureButton.text().isEmpty()) << "no caption";
 }
 
-TEST_F(ProgramFixture, CurePictureIsGreyedWhileLockedAndShiftsWhilePressed) {
-    BitmapButton& sbCure = *windows.fButton.sbCure;
+TEST_F(CureButton, PictureIsGreyedWhileLockedAndShiftsWhilePressed) {
+    BitmapButton& button = controls.cureButton;
     const int crossRow = 22; // through the cross's horizontal bar
-    const int enabled = FirstRedColumn(sbCure.grab().toImage(), crossRow);
+    const int enabled = FirstRedColumn(button.grab().toImage(), crossRow);
     ASSERT_GT(enabled, 0);
 
-    sbCure.setDown(true);
-    EXPECT_EQ(FirstRedColumn(sbCure.grab().toImage(), crossRow + 1), enabled + 1);
-    sbCure.setDown(false);
+    button.setDown(true);
+    EXPECT_EQ(FirstRedColumn(button.grab().toImage(), crossRow + 1), enabled + 1);
+    button.setDown(false);
 
-    sbCure.setEnabled(false);
-    EXPECT_EQ(FirstRedColumn(sbCure.grab().toImage(), crossRow), -1) << "no colour while greyed";
+    button.setEnabled(false);
+    EXPECT_EQ(FirstRedColumn(button.grab().toImage(), crossRow), -1) << "no colour while greyed";
 }
 
-TEST_F(ProgramFixture, ThePressBesideTheCureButtonDragsTheWindow) {
-    TfButton& fButton = windows.fButton;
+TEST_F(CureButton, APressBesideItDragsTheWindow) {
+    CureButtonWindow& cureWindow = program.CureButton();
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button);
-        const QPoint before = fButton.pos();
-        Drag(fButton, {65, 20}, {30, 12}, button);
-        EXPECT_EQ(fButton.pos(), before + QPoint(30, 12));
+        const QPoint before = cureWindow.pos();
+        Drag(cureWindow, {65, 20}, {30, 12}, button);
+        EXPECT_EQ(cureWindow.pos(), before + QPoint(30, 12));
     }
-    EXPECT_TRUE(fButton.sbCure->isEnabled()) << "dragging started no cure";
+    EXPECT_TRUE(controls.cureButton.isEnabled()) << "dragging started no cure";
 
-    QTest::mouseClick(fButton.sbCure, Qt::LeftButton);
-    ASSERT_FALSE(fButton.sbCure->isEnabled());
-    const QPoint before = fButton.pos();
-    Drag(fButton, {20, 18}, {30, 12}, Qt::LeftButton);
-    EXPECT_EQ(fButton.pos(), before) << "a press on the locked button is no drag either";
+    QTest::mouseClick(&controls.cureButton, Qt::LeftButton);
+    ASSERT_FALSE(controls.cureButton.isEnabled());
+    const QPoint before = cureWindow.pos();
+    Drag(cureWindow, {20, 18}, {30, 12}, Qt::LeftButton);
+    EXPECT_EQ(cureWindow.pos(), before) << "a press on the locked button is no drag either";
 }

@@ -24,12 +24,14 @@ void DragFrom(QWidget& widget, QPoint start, QPoint delta, Qt::MouseButton butto
 
 } // namespace
 
-TEST_F(ProgramFixture, FloatingWindowsOpenAtTheirPlacesWithoutDecoration) {
+using FloatingWindows = ProgramFixture;
+
+TEST_F(FloatingWindows, OpenAtTheirPlacesWithoutDecoration) {
     const FloatingPlace places[] = {
-        {"fMobProgressBar", &windows.fMobProgressBar, {498, 516, 236, 24}, Qt::white},
-        {"fCharProgressBar", &windows.fCharProgressBar, {497, 593, 234, 25}, Qt::white},
-        {"fButton",
-         &windows.fButton,
+        {"fMobProgressBar", &program.MobBar(), {498, 516, 236, 24}, Qt::white},
+        {"fCharProgressBar", &program.CharBar(), {497, 593, 234, 25}, Qt::white},
+        {"cureWindow",
+         &program.CureButton(),
          {588, 699, 87, 41},
          QApplication::palette().color(QPalette::Button)},
     };
@@ -40,58 +42,58 @@ TEST_F(ProgramFixture, FloatingWindowsOpenAtTheirPlacesWithoutDecoration) {
         EXPECT_TRUE(place.window->windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_EQ(place.window->palette().color(QPalette::Window), place.background);
     }
-    EXPECT_EQ(windows.fMobProgressBar.pbMobCast->geometry(), QRect(0, 0, 236, 24));
-    EXPECT_EQ(windows.fCharProgressBar.pbCharCast->geometry(), QRect(0, 0, 234, 25));
+    EXPECT_EQ(controls.mobBar.geometry(), QRect(0, 0, 236, 24));
+    EXPECT_EQ(controls.charBar.geometry(), QRect(0, 0, 234, 25));
 }
 
-TEST_F(ProgramFixture, FloatingWindowsRefuseToClose) {
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             &windows.fMobProgressBar, &windows.fCharProgressBar, &windows.fButton}) {
+TEST_F(FloatingWindows, RefuseToClose) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&program.MobBar(), &program.CharBar(),
+                                                           &program.CureButton()}) {
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
     }
 }
 
-TEST_F(ProgramFixture, BarsFollowTheirWindowsSize) {
-    windows.fMobProgressBar.resize(300, 40);
+TEST_F(FloatingWindows, BarsFollowTheirWindowsSize) {
+    program.MobBar().resize(300, 40);
     QApplication::processEvents();
-    EXPECT_EQ(windows.fMobProgressBar.pbMobCast->geometry(), QRect(0, 0, 300, 40));
+    EXPECT_EQ(controls.mobBar.geometry(), QRect(0, 0, 300, 40));
 }
 
-TEST_F(ProgramFixture, AnyMouseButtonOnABarDragsItsWindow) {
+TEST_F(FloatingWindows, AnyMouseButtonOnABarDragsItsWindow) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
-        CastBarWidget& bar = *windows.fCharProgressBar.pbCharCast;
-        const QPoint before = windows.fCharProgressBar.pos();
+        CastBarWidget& bar = controls.charBar;
+        const QPoint before = program.CharBar().pos();
         DragFrom(bar, {100, 12}, {-20, 35}, button);
-        EXPECT_EQ(windows.fCharProgressBar.pos(), before + QPoint(-20, 35));
+        EXPECT_EQ(program.CharBar().pos(), before + QPoint(-20, 35));
     }
 }
 
-TEST_F(ProgramFixture, TheSizingFrameAlongABarsEdgesTakesTheLeftButtonOnly) {
-    CastBarWidget& bar = *windows.fMobProgressBar.pbMobCast;
+TEST_F(FloatingWindows, TheSizingFrameAlongABarsEdgesTakesTheLeftButtonOnly) {
+    CastBarWidget& bar = controls.mobBar;
     const QPoint rightEdge(bar.width() - 2, bar.height() / 2);
-    const QPoint before = windows.fMobProgressBar.pos();
+    const QPoint before = program.MobBar().pos();
     DragFrom(bar, rightEdge, {25, 0}, Qt::LeftButton);
-    EXPECT_EQ(windows.fMobProgressBar.pos(), before) << "the frame resizes, it does not drag";
+    EXPECT_EQ(program.MobBar().pos(), before) << "the frame resizes, it does not drag";
 
     DragFrom(bar, rightEdge, {25, 0}, Qt::RightButton);
-    EXPECT_EQ(windows.fMobProgressBar.pos(), before + QPoint(25, 0));
+    EXPECT_EQ(program.MobBar().pos(), before + QPoint(25, 0));
 }
 
-TEST_F(ProgramFixture, FloatingWindowsStayOnTopOnlyWithoutAMessageBoxOfTheirOwn) {
+TEST_F(FloatingWindows, StayOnTopOnlyWithoutAMessageBoxOfTheirOwn) {
     const auto onTop = [this] {
-        for (const QWidget* window : {static_cast<QWidget*>(&windows.fMobProgressBar),
-                                      static_cast<QWidget*>(&windows.fCharProgressBar),
-                                      static_cast<QWidget*>(&windows.fButton)}) {
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&program.MobBar()), static_cast<QWidget*>(&program.CharBar()),
+              static_cast<QWidget*>(&program.CureButton())}) {
             if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
                 return false;
             }
         }
         return true;
     };
-    windows.fMain.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.fMain));
+    program.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
     EXPECT_TRUE(QTest::qWaitFor(onTop, 2000)) << "on top while the program is active";
 
     QMessageBox box(QMessageBox::Information, QStringLiteral("?"), QStringLiteral("?"));
@@ -101,21 +103,21 @@ TEST_F(ProgramFixture, FloatingWindowsStayOnTopOnlyWithoutAMessageBoxOfTheirOwn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !onTop(); }, 2000)) << "below the message box";
 
     box.close();
-    windows.fMain.activateWindow();
+    program.Main().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor(onTop, 2000)) << "on top again";
 }
 
-TEST_F(ProgramFixture, FloatingWindowsComeBackWhereTheyWereAfterAMinimize) {
+TEST_F(FloatingWindows, ComeBackWhereTheyWereAfterAMinimize) {
     // Qt may believe a window it has just shown is at 0,0 while the window manager put
     // it where it was asked to; a window the user never moved comes back to its place.
-    windows.fMobProgressBar.windowHandle()->setPosition(0, 0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.fMobProgressBar.pos() == QPoint(); }));
-    DragFrom(*windows.fCharProgressBar.pbCharCast, {100, 12}, {40, 40}, Qt::RightButton);
-    const QPoint dragged = windows.fCharProgressBar.pos();
+    program.MobBar().windowHandle()->setPosition(0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return program.MobBar().pos() == QPoint(); }));
+    DragFrom(controls.charBar, {100, 12}, {40, 40}, Qt::RightButton);
+    const QPoint dragged = program.CharBar().pos();
 
-    windows.fMain.showMinimized();
-    windows.fMain.showNormal();
-    EXPECT_EQ(windows.fMobProgressBar.pos(), QPoint(498, 516));
-    EXPECT_EQ(windows.fCharProgressBar.pos(), dragged);
-    EXPECT_EQ(windows.fButton.pos(), QPoint(588, 699));
+    program.Main().showMinimized();
+    program.Main().showNormal();
+    EXPECT_EQ(program.MobBar().pos(), QPoint(498, 516));
+    EXPECT_EQ(program.CharBar().pos(), dragged);
+    EXPECT_EQ(program.CureButton().pos(), QPoint(588, 699));
 }

@@ -24,31 +24,32 @@ struct LabelText {
 
 } // namespace
 
-TEST_F(ProgramFixture, MainWindowIsFixedBlackAndPlaced) {
-    TfMain& fMain = windows.fMain;
-    EXPECT_EQ(fMain.windowTitle(), QStringLiteral("Тренажер ворнеля"));
-    EXPECT_EQ(fMain.geometry().size(), QSize(586, 259));
-    EXPECT_EQ(fMain.minimumSize(), fMain.maximumSize()) << "the window cannot be resized";
-    EXPECT_EQ(fMain.pos(), QPoint(759, 495));
-    EXPECT_EQ(fMain.palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_FALSE(fMain.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
-    EXPECT_TRUE(fMain.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(fMain.font().pixelSize(), 11);
-    EXPECT_EQ(fMain.font().families().front(), QStringLiteral("MS Sans Serif"));
+using MainWindowTest = ProgramFixture;
+
+TEST_F(MainWindowTest, IsFixedBlackAndPlaced) {
+    MainWindow& mainWindow = program.Main();
+    EXPECT_EQ(mainWindow.windowTitle(), QStringLiteral("Тренажер ворнеля"));
+    EXPECT_EQ(mainWindow.geometry().size(), QSize(586, 259));
+    EXPECT_EQ(mainWindow.minimumSize(), mainWindow.maximumSize()) << "the window cannot be resized";
+    EXPECT_EQ(mainWindow.pos(), QPoint(759, 495));
+    EXPECT_EQ(mainWindow.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_FALSE(mainWindow.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(mainWindow.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(mainWindow.font().pixelSize(), 11);
+    EXPECT_EQ(mainWindow.font().families().front(), QStringLiteral("MS Sans Serif"));
 }
 
-TEST_F(ProgramFixture, EveryControlSitsAtItsPlace) {
-    const TfMain& fMain = windows.fMain;
+TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
     const ControlPlace places[] = {
-        {"cbDoCast", fMain.cbDoCast, {28, 36, 121, 21}},
-        {"sePause", fMain.sePause, {144, 36, 57, 21}},
-        {"seMobCast", fMain.seMobCast, {144, 64, 105, 21}},
-        {"seCharCast", fMain.seCharCast, {144, 116, 105, 21}},
-        {"seReuse", fMain.seReuse, {144, 140, 105, 21}},
-        {"veStat", fMain.veStat, {260, 28, 309, 157}},
-        {"bbClearStat", fMain.bbClearStat, {412, 192, 75, 25}},
-        {"BitBtn1", fMain.BitBtn1, {492, 192, 75, 25}},
-        {"Label9", fMain.Label9, {4, 240, 175, 13}},
+        {"repeatBox", &controls.repeatBox, {28, 36, 121, 21}},
+        {"pauseEdit", &controls.pauseEdit, {144, 36, 57, 21}},
+        {"mobCastTimeEdit", &controls.mobCastTimeEdit, {144, 64, 105, 21}},
+        {"cureCastTimeEdit", &controls.cureCastTimeEdit, {144, 116, 105, 21}},
+        {"reuseTimeEdit", &controls.reuseTimeEdit, {144, 140, 105, 21}},
+        {"statisticsList", &controls.statisticsList, {260, 28, 309, 157}},
+        {"resetButton", &controls.resetButton, {412, 192, 75, 25}},
+        {"copyButton", &controls.copyButton, {492, 192, 75, 25}},
+        {"creditLabel", &controls.creditLabel, {4, 240, 175, 13}},
     };
     for (const ControlPlace& place : places) {
         EXPECT_EQ(place.control->geometry(), place.geometry) << place.name;
@@ -56,9 +57,12 @@ TEST_F(ProgramFixture, EveryControlSitsAtItsPlace) {
     // Labels sized to their texts: as wide as the classic face made them, or a pixel or
     // two wider where the stand-in face needs it.
     const ControlPlace labels[] = {
-        {"Label1", fMain.Label1, {28, 20, 24, 13}},  {"Label2", fMain.Label2, {28, 68, 80, 13}},
-        {"Label4", fMain.Label4, {28, 100, 29, 13}}, {"Label5", fMain.Label5, {28, 120, 80, 13}},
-        {"Label7", fMain.Label7, {28, 144, 77, 13}}, {"Label8", fMain.Label8, {260, 8, 58, 13}},
+        {"mobLabel", &controls.mobLabel, {28, 20, 24, 13}},
+        {"mobCastTimeLabel", &controls.mobCastTimeLabel, {28, 68, 80, 13}},
+        {"charLabel", &controls.charLabel, {28, 100, 29, 13}},
+        {"cureCastTimeLabel", &controls.cureCastTimeLabel, {28, 120, 80, 13}},
+        {"reuseTimeLabel", &controls.reuseTimeLabel, {28, 144, 77, 13}},
+        {"statisticsLabel", &controls.statisticsLabel, {260, 8, 58, 13}},
     };
     for (const ControlPlace& label : labels) {
         EXPECT_EQ(label.control->pos(), label.geometry.topLeft()) << label.name;
@@ -66,20 +70,19 @@ TEST_F(ProgramFixture, EveryControlSitsAtItsPlace) {
         EXPECT_GE(label.control->width(), label.geometry.width()) << label.name;
         EXPECT_LE(label.control->width(), label.geometry.width() + 3) << label.name;
     }
-    EXPECT_EQ(fMain.Label10->pos(), QPoint(32, 188));
+    EXPECT_EQ(controls.resultLabel.pos(), QPoint(32, 188));
 }
 
-TEST_F(ProgramFixture, LabelsCarryTheirTextsAndColours) {
-    const TfMain& fMain = windows.fMain;
+TEST_F(MainWindowTest, LabelsCarryTheirTextsAndColours) {
     const QColor yellow(Qt::yellow);
     const LabelText labels[] = {
-        {"Label1", fMain.Label1, "Моб:", yellow},
-        {"Label2", fMain.Label2, "Скорость каста", yellow},
-        {"Label4", fMain.Label4, "Перс:", yellow},
-        {"Label5", fMain.Label5, "Скорость каста", yellow},
-        {"Label7", fMain.Label7, "Время повтора", yellow},
-        {"Label8", fMain.Label8, "Статистика", yellow},
-        {"Label10", fMain.Label10, "", QColor(Qt::red)},
+        {"mobLabel", &controls.mobLabel, "Моб:", yellow},
+        {"mobCastTimeLabel", &controls.mobCastTimeLabel, "Скорость каста", yellow},
+        {"charLabel", &controls.charLabel, "Перс:", yellow},
+        {"cureCastTimeLabel", &controls.cureCastTimeLabel, "Скорость каста", yellow},
+        {"reuseTimeLabel", &controls.reuseTimeLabel, "Время повтора", yellow},
+        {"statisticsLabel", &controls.statisticsLabel, "Статистика", yellow},
+        {"resultLabel", &controls.resultLabel, "", QColor(Qt::red)},
     };
     for (const LabelText& expected : labels) {
         const QLabel& label = *expected.label;
@@ -87,101 +90,101 @@ TEST_F(ProgramFixture, LabelsCarryTheirTextsAndColours) {
         EXPECT_EQ(label.palette().color(QPalette::WindowText), expected.colour) << expected.name;
         EXPECT_FALSE(label.autoFillBackground()) << expected.name << " is transparent";
     }
-    EXPECT_EQ(windows.fMain.Label9->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-    EXPECT_FALSE(windows.fMain.Label9->text().isEmpty());
-    EXPECT_EQ(windows.fMain.cbDoCast->text(), QStringLiteral("Кастует с паузой"));
-    EXPECT_EQ(windows.fMain.cbDoCast->palette().color(QPalette::WindowText), yellow);
-    EXPECT_EQ(windows.fMain.bbClearStat->text(), QStringLiteral("Сбросить"));
-    EXPECT_EQ(windows.fMain.BitBtn1->text(), QStringLiteral("Копировать"));
+    EXPECT_EQ(controls.creditLabel.palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_FALSE(controls.creditLabel.text().isEmpty());
+    EXPECT_EQ(controls.repeatBox.text(), QStringLiteral("Кастует с паузой"));
+    EXPECT_EQ(controls.repeatBox.palette().color(QPalette::WindowText), yellow);
+    EXPECT_EQ(controls.resetButton.text(), QStringLiteral("Сбросить"));
+    EXPECT_EQ(controls.copyButton.text(), QStringLiteral("Копировать"));
 }
 
-TEST_F(ProgramFixture, LabelTextsFitTheirPlaces) {
-    for (const QLabel* label :
-         {windows.fMain.Label1, windows.fMain.Label2, windows.fMain.Label4, windows.fMain.Label5,
-          windows.fMain.Label7, windows.fMain.Label8, windows.fMain.Label9}) {
+TEST_F(MainWindowTest, LabelTextsFitTheirPlaces) {
+    for (const QLabel* label : {&controls.mobLabel, &controls.mobCastTimeLabel, &controls.charLabel,
+                                &controls.cureCastTimeLabel, &controls.reuseTimeLabel,
+                                &controls.statisticsLabel, &controls.creditLabel}) {
         // The ink, not the advance: a colon's spacing may end beyond the label.
         EXPECT_LT(label->fontMetrics().tightBoundingRect(label->text()).right(), label->width())
             << label->text().toStdString() << " is cut off";
     }
 }
 
-TEST_F(ProgramFixture, TabOrderRunsThroughTheControlsFromTheRepeatBox) {
-    TfMain& fMain = windows.fMain;
-    const std::vector<QWidget*> order = {fMain.cbDoCast,    fMain.sePause, fMain.seMobCast,
-                                         fMain.seCharCast,  fMain.seReuse, fMain.veStat,
-                                         fMain.bbClearStat, fMain.BitBtn1};
-    fMain.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fMain));
-    EXPECT_EQ(QApplication::focusWidget(), fMain.cbDoCast);
+TEST_F(MainWindowTest, TabOrderRunsThroughTheControlsFromTheRepeatBox) {
+    MainWindow& mainWindow = program.Main();
+    const std::vector<QWidget*> order = {&controls.repeatBox,       &controls.pauseEdit,
+                                         &controls.mobCastTimeEdit, &controls.cureCastTimeEdit,
+                                         &controls.reuseTimeEdit,   &controls.statisticsList,
+                                         &controls.resetButton,     &controls.copyButton};
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    EXPECT_EQ(QApplication::focusWidget(), &controls.repeatBox);
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(order[i]->hasFocus()) << "tab stop " << i;
     }
-    for (const QLabel* label : {fMain.Label1, fMain.Label9, fMain.Label10}) {
+    for (const QLabel* label : {&controls.mobLabel, &controls.creditLabel, &controls.resultLabel}) {
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     }
 }
 
-TEST_F(ProgramFixture, StartsInTheStartingState) {
-    TfMain& fMain = windows.fMain;
-    EXPECT_FALSE(fMain.cbDoCast->isChecked());
-    EXPECT_TRUE(fMain.bbClearStat->isEnabled());
-    EXPECT_TRUE(windows.fButton.sbCure->isEnabled());
-    EXPECT_FALSE(fMain.Label10->isVisible());
-    EXPECT_TRUE(fMain.Label10->text().isEmpty());
+TEST_F(MainWindowTest, StartsInTheStartingState) {
+    EXPECT_FALSE(controls.repeatBox.isChecked());
+    EXPECT_TRUE(controls.resetButton.isEnabled());
+    EXPECT_TRUE(controls.cureButton.isEnabled());
+    EXPECT_FALSE(controls.resultLabel.isVisible());
+    EXPECT_TRUE(controls.resultLabel.text().isEmpty());
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(fMain.veStat->rowCount(), 1);
-    EXPECT_EQ(windows.fMobProgressBar.pbMobCast->Model().Position(), 0);
-    EXPECT_EQ(windows.fMobProgressBar.pbMobCast->Model().Text(), "");
-    EXPECT_EQ(windows.fCharProgressBar.pbCharCast->Model().Position(), 0);
-    EXPECT_EQ(windows.fCharProgressBar.pbCharCast->Model().Text(), "");
+    EXPECT_EQ(controls.statisticsList.rowCount(), 1);
+    EXPECT_EQ(program.MobBar().Bar().Position(), 0);
+    EXPECT_EQ(program.MobBar().Bar().Text(), "");
+    EXPECT_EQ(program.CharBar().Bar().Position(), 0);
+    EXPECT_EQ(program.CharBar().Bar().Text(), "");
 
-    EXPECT_FALSE(windows.fMobProgressBar.tMob->Enabled());
-    EXPECT_EQ(windows.fMobProgressBar.tMob->Interval(), trainer::kCastTickMs);
-    EXPECT_FALSE(fMain.tMobCastPause->isActive());
-    EXPECT_EQ(fMain.tMobCastPause->interval(), 3000);
-    EXPECT_FALSE(fMain.tChar->Enabled());
-    EXPECT_EQ(fMain.tChar->Interval(), trainer::kCastTickMs);
-    EXPECT_FALSE(fMain.tReuse->Enabled());
-    EXPECT_EQ(fMain.tReuse->Interval(), 2500U);
+    EXPECT_FALSE(program.MobTimer().Enabled());
+    EXPECT_EQ(program.MobTimer().Interval(), trainer::kCastTickMs);
+    EXPECT_FALSE(program.PauseTimer().isActive());
+    EXPECT_EQ(program.PauseTimer().interval(), 3000);
+    EXPECT_FALSE(program.CharTimer().Enabled());
+    EXPECT_EQ(program.CharTimer().Interval(), trainer::kCastTickMs);
+    EXPECT_FALSE(program.ReuseTimer().Enabled());
+    EXPECT_EQ(program.ReuseTimer().Interval(), 2500U);
 
-    EXPECT_EQ(fMain.sePause->Value(), 3);
-    EXPECT_EQ(fMain.seMobCast->Value(), 6);
-    EXPECT_EQ(fMain.seCharCast->Value(), 0.5);
-    EXPECT_EQ(fMain.seReuse->Value(), 2.5);
-    EXPECT_EQ(fMain.sePause->FastUpButton(), nullptr) << "the pause has no fast buttons";
-    EXPECT_NE(fMain.seMobCast->FastUpButton(), nullptr);
+    EXPECT_EQ(controls.pauseEdit.Value(), 3);
+    EXPECT_EQ(controls.mobCastTimeEdit.Value(), 6);
+    EXPECT_EQ(controls.cureCastTimeEdit.Value(), 0.5);
+    EXPECT_EQ(controls.reuseTimeEdit.Value(), 2.5);
+    EXPECT_EQ(controls.pauseEdit.FastUpButton(), nullptr) << "the pause has no fast buttons";
+    EXPECT_NE(controls.mobCastTimeEdit.FastUpButton(), nullptr);
 }
 
-TEST_F(ProgramFixture, ShowingTheWindowAgainKeepsTheState) {
-    QTest::mouseClick(windows.fMain.bbClearStat, Qt::LeftButton);
+TEST_F(MainWindowTest, ShowingTheWindowAgainKeepsTheState) {
+    QTest::mouseClick(&controls.resetButton, Qt::LeftButton);
     ASSERT_FALSE(Lines().empty());
-    windows.fMain.showMinimized();
-    windows.fMain.showNormal();
-    windows.fMain.hide();
-    windows.fMain.show();
+    program.Main().showMinimized();
+    program.Main().showNormal();
+    program.Main().hide();
+    program.Main().show();
     EXPECT_FALSE(Lines().empty()) << "the starting state is set at the first show only";
 }
 
-TEST_F(ProgramFixture, MinimizingHidesTheFloatingWindowsAndRestoringShowsThem) {
-    const std::vector<QWidget*> floating = {&windows.fMobProgressBar, &windows.fCharProgressBar,
-                                            &windows.fButton};
-    windows.fMain.showMinimized();
+TEST_F(MainWindowTest, MinimizingHidesTheFloatingWindowsAndRestoringShowsThem) {
+    const std::vector<QWidget*> floating = {&program.MobBar(), &program.CharBar(),
+                                            &program.CureButton()};
+    program.Main().showMinimized();
     for (const QWidget* window : floating) {
         EXPECT_FALSE(window->isVisible());
     }
-    windows.fMain.showNormal();
+    program.Main().showNormal();
     for (const QWidget* window : floating) {
         EXPECT_TRUE(window->isVisible());
     }
 }
 
-TEST_F(ProgramFixture, ClosingTheMainWindowMidCastEndsTheLoopWithExitCodeZero) {
-    QTest::mouseClick(windows.fMain.cbDoCast, Qt::LeftButton);
-    QTest::mouseClick(windows.fButton.sbCure, Qt::LeftButton);
-    ASSERT_TRUE(windows.fMobProgressBar.tMob->Enabled());
-    ASSERT_TRUE(windows.fMain.tChar->Enabled());
-    QTimer::singleShot(100, &windows.fMain, &QWidget::close);
+TEST_F(MainWindowTest, ClosingItMidCastEndsTheLoopWithExitCodeZero) {
+    QTest::mouseClick(&controls.repeatBox, Qt::LeftButton);
+    QTest::mouseClick(&controls.cureButton, Qt::LeftButton);
+    ASSERT_TRUE(program.MobTimer().Enabled());
+    ASSERT_TRUE(program.CharTimer().Enabled());
+    QTimer::singleShot(100, &program.Main(), &QWidget::close);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     watchdog.callOnTimeout([] { QCoreApplication::exit(1); });

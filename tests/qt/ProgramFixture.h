@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/ProgramWindows.h"
+#include "qt/BitmapButton.h"
+#include "qt/CastBarWidget.h"
+#include "qt/Program.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
+#include "support/ProgramControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,17 +18,19 @@
 #include <string>
 #include <vector>
 
-// The whole program's windows, with the main window shown: the state the user meets.
+// The whole program, with the main window shown: the state the user meets.
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        windows.fMain.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.fMain));
+        program.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.Main()));
     }
 
-    const std::vector<std::string>& Lines() const { return windows.fMain.veStat->Lines(); }
+    // The statistics lines as last listed.
+    const std::vector<std::string>& Lines() { return program.Trainer().StatisticsLines(); }
 
-    ProgramWindows windows;
+    Program program;
+    ProgramControls controls{program};
 };
 
 // Presses a key on a spin edit `count` times.
@@ -36,9 +41,10 @@ inline void PressKey(SpinEdit& edit, Qt::Key key, int count = 1) {
 }
 
 // Runs the mob's cast to its landing with ticks of its own timer's handler.
-inline void CompleteMobCast(ProgramWindows& windows) {
-    const trainer::CastBar& bar = windows.fMobProgressBar.pbMobCast->Model();
+inline void CompleteMobCast(Program& program) {
+    const trainer::CastBar& bar = program.MobBar().Bar();
+    TPrecisionTimer& timer = program.MobTimer();
     while (!bar.Text().empty()) {
-        windows.fMobProgressBar.tMob->OnTimer()(*windows.fMobProgressBar.tMob);
+        timer.OnTimer()(timer);
     }
 }

@@ -13,8 +13,10 @@ QString Cell(const QTableWidget& list, int row, int column) {
 
 } // namespace
 
-TEST_F(ProgramFixture, StatisticsListHasItsTitlesColumnsAndRows) {
-    const ValueList& list = *windows.fMain.veStat;
+using StatisticsList = ProgramFixture;
+
+TEST_F(StatisticsList, HasItsTitlesColumnsAndRows) {
+    const ValueList& list = controls.statisticsList;
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Показатель"));
     EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Значение"));
     EXPECT_EQ(list.columnWidth(0), 200);
@@ -30,8 +32,8 @@ TEST_F(ProgramFixture, StatisticsListHasItsTitlesColumnsAndRows) {
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(Qt::white));
 }
 
-TEST_F(ProgramFixture, StatisticsListSplitsLinesAtTheFirstEqualsSign) {
-    ValueList& list = *windows.fMain.veStat;
+TEST_F(StatisticsList, SplitsLinesAtTheFirstEqualsSign) {
+    ValueList& list = controls.statisticsList;
     list.SetLines({"Кастов моба=1", "a=b=c", "без значения"});
     ASSERT_EQ(list.rowCount(), 3);
     EXPECT_EQ(Cell(list, 0, 0), QStringLiteral("Кастов моба"));
@@ -40,16 +42,14 @@ TEST_F(ProgramFixture, StatisticsListSplitsLinesAtTheFirstEqualsSign) {
     EXPECT_EQ(Cell(list, 1, 1), QStringLiteral("b=c"));
     EXPECT_EQ(Cell(list, 2, 0), QStringLiteral("без значения"));
     EXPECT_EQ(Cell(list, 2, 1), QString());
-    EXPECT_EQ(list.Text(), "Кастов моба=1\r\na=b=c\r\nбез значения\r\n");
 
     list.SetLines({});
     EXPECT_EQ(list.rowCount(), 1) << "one empty row when there are no lines";
     EXPECT_EQ(Cell(list, 0, 0), QString());
-    EXPECT_EQ(list.Text(), "");
 }
 
-TEST_F(ProgramFixture, StatisticsListKeepsTheCurrentCellInTheValueColumn) {
-    ValueList& list = *windows.fMain.veStat;
+TEST_F(StatisticsList, KeepsTheCurrentCellInTheValueColumn) {
+    ValueList& list = controls.statisticsList;
     list.SetLines({"a=1", "b=2", "c=3"});
     list.setFocus();
     EXPECT_EQ(list.currentColumn(), 1);
@@ -66,8 +66,8 @@ TEST_F(ProgramFixture, StatisticsListKeepsTheCurrentCellInTheValueColumn) {
     EXPECT_EQ(list.currentColumn(), 1);
 }
 
-TEST_F(ProgramFixture, StatisticsListCannotBeEdited) {
-    ValueList& list = *windows.fMain.veStat;
+TEST_F(StatisticsList, CannotBeEdited) {
+    ValueList& list = controls.statisticsList;
     list.SetLines({"a=1"});
     const QRect valueCell = list.visualRect(list.model()->index(0, 1));
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, valueCell.center());
@@ -76,15 +76,14 @@ TEST_F(ProgramFixture, StatisticsListCannotBeEdited) {
     QTest::keyClicks(&list, QStringLiteral("9"));
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(Cell(list, 0, 1), QStringLiteral("1"));
-    EXPECT_EQ(list.Lines(), std::vector<std::string>{"a=1"});
     EXPECT_EQ(list.rowCount(), 1);
 }
 
-TEST_F(ProgramFixture, TabLeavesTheStatisticsList) {
-    ValueList& list = *windows.fMain.veStat;
-    windows.fMain.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.fMain));
+TEST_F(StatisticsList, TabLeavesIt) {
+    ValueList& list = controls.statisticsList;
+    program.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Main()));
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Tab);
-    EXPECT_TRUE(windows.fMain.bbClearStat->hasFocus());
+    EXPECT_TRUE(controls.resetButton.hasFocus());
 }

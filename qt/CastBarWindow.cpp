@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "qt/CastBarWindow.h"
+
+#include "qt/CastBarWidget.h"
+
+#include <QVBoxLayout>
+
+CastBarWindow::CastBarWindow(QPoint position, QSize clientSize, const char* barName)
+    : FloatingWindow(position, clientSize, Qt::white), bar_(new CastBarWidget(this)) {
+    bar_->setObjectName(QLatin1String(barName));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar_);
+    AddSizingFrameOver(*bar_);
+    connect(bar_, &CastBarWidget::MouseDown, this,
+            [this](const QMouseEvent& press) { DragWindow(*bar_, press); });
+}
+
+trainer::CastBar& CastBarWindow::Bar() {
+    return bar_->Model();
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "qt/FloatingWindow.h"
+#include "trainer/CastBar.h"
+
+class CastBarWidget;
+
+// A floating window holding one cast bar, which fills it and is its drag area. The bar
+// shows the CastBar model the trainer moves.
+class CastBarWindow : public FloatingWindow {
+    Q_OBJECT
+
+public:
+    trainer::CastBar& Bar();
+
+protected:
+    // `barName` is the bar's object name, for tests.
+    CastBarWindow(QPoint position, QSize clientSize, const char* barName);
+
+private:
+    CastBarWidget* bar_;
+};

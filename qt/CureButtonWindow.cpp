@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "qt/CureButtonWindow.h"
+
+#include "qt/BitmapButton.h"
+#include "qt/CurePicture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+CureButtonWindow::CureButtonWindow()
+    : FloatingWindow({588, 699}, {104, 41}, QApplication::palette().color(QPalette::Button)) {
+    const QPixmap picture = CurePicture();
+    cureButton_ = new BitmapButton(picture, GreyedPicture(picture), this);
+    cureButton_->setObjectName(QStringLiteral("cureButton"));
+    // Partly outside the window on purpose: its outer four pixels at the left and top
+    // and its lowest two are cut off.
+    cureButton_->setGeometry(-4, -4, 47, 47);
+    cureButton_->setToolTip(QStringLiteral("Снять доты"));
+    cureButton_->setFocusPolicy(Qt::NoFocus);
+    connect(cureButton_, &BitmapButton::MouseDown, this, &CureButtonWindow::cureRequested);
+    connect(cureButton_, &BitmapButton::clicked, this, &CureButtonWindow::cureRequested);
+    // What lies right of the button is the handle for dragging the window.
+    resize(cureButton_->width() + 40, height());
+}
+
+void CureButtonWindow::SetCureEnabled(bool enabled) {
+    cureButton_->setEnabled(enabled);
+}
+
+void CureButtonWindow::mousePressEvent(QMouseEvent* event) {
+    // A disabled button passes its presses up to the window; they are still presses on
+    // the button, not on the window's surface.
+    if (cureButton_->geometry().contains(event->position().toPoint())) {
+        return;
+    }
+    DragWindow(*this, *event);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "qt/FloatingWindow.h"
+
+class BitmapButton;
+
+// The cure button, floating above other windows. The window's surface right of the
+// button is the handle for dragging it.
+class CureButtonWindow : public FloatingWindow { // TfButton
+    Q_OBJECT
+
+public:
+    CureButtonWindow();
+
+    // Locked (disabled, greyed) while the cure's reuse time runs.
+    void SetCureEnabled(bool enabled);
+
+signals:
+    // A press of any mouse button on the cure button, or its click.
+    void cureRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    BitmapButton* cureButton_; // sbCure
+};

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class SpinEdit;
+class ValueList;
+
+// The main window (fMain): the settings, the repeat switch, the statistics list and the
+// result, the reset and copy buttons. It reports what the user does in its own words and
+// shows what it is given; closing it ends the program. Its controls carry their role
+// names as object names, so tests find them with findChild.
+class MainWindow : public QWidget { // TfMain
+    Q_OBJECT
+
+public:
+    MainWindow();
+
+    void ShowResult(const std::string& caption, bool visible);
+    // UTF-8 "name=value" lines; none shows one empty row.
+    void ShowStatistics(const std::vector<std::string>& lines);
+    void SetResetEnabled(bool enabled);
+
+signals:
+    // The window was shown for the first time (a restore from the task bar is not).
+    void firstShown();
+    // Minimized, or back from it.
+    void minimizedChanged(bool minimized);
+
+    void repeatToggled(bool on);
+    void pauseChanged(int seconds);
+    void mobCastTimeChanged(double seconds);
+    void cureCastTimeChanged(double seconds);
+    void reuseTimeChanged(double seconds);
+    void resetClicked();
+    void copyClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void WireControls();
+
+    QLabel* mobLabel_;           // Label1
+    QCheckBox* repeatBox_;       // cbDoCast
+    SpinEdit* pauseEdit_;        // sePause
+    QLabel* mobCastTimeLabel_;   // Label2
+    SpinEdit* mobCastTimeEdit_;  // seMobCast
+    QLabel* charLabel_;          // Label4
+    QLabel* cureCastTimeLabel_;  // Label5
+    SpinEdit* cureCastTimeEdit_; // seCharCast
+    QLabel* reuseTimeLabel_;     // Label7
+    SpinEdit* reuseTimeEdit_;    // seReuse
+    QLabel* resultLabel_;        // Label10
+    QLabel* statisticsLabel_;    // Label8
+    ValueList* statisticsList_;  // veStat
+    QPushButton* resetButton_;   // bbClearStat
+    QPushButton* copyButton_;    // BitBtn1
+    QLabel* creditLabel_;        // Label9
+    bool shown_ = false;
+};
