@@ -17,6 +17,8 @@ packages=(
     xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3
     # a Wayland session beside it: a headless compositor and Qt's Wayland plugin
     weston qt6-wayland
+    # the Debian package and its checks (CPack's DEB generator needs file and dpkg-shlibdeps)
+    dpkg-dev file desktop-file-utils
 )
 
 windows_packages=(
