@@ -4,7 +4,6 @@
 // held buttons, typed characters and editing keys, pastes, the wheel. Whatever it does,
 // nothing may crash or reach the exception box, and what the windows show must stay
 // sound after every action.
-#include "RunSeed.h"
 #include "ShownInvariants.h"
 #include "qt/BitmapButton.h"
 #include "qt/Program.h"
@@ -12,6 +11,7 @@
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
 #include "support/ProgramControls.h"
+#include "support/RunSeed.h"
 #include "trainer/Texts.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ShownInvariants.h"
 
-#include "TrainerInvariants.h"
 #include "qt/BitmapButton.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
+#include "support/TrainerInvariants.h"
 
 #include <QCheckBox>
 #include <QLabel>

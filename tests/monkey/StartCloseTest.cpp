@@ -2,7 +2,7 @@
 // The program started and closed mid-cast many times over, each run its own process:
 // every run must end by itself, promptly, with exit code 0 (under the sanitizers, also
 // without a leak or a use after free on the way out).
-#include "RunSeed.h"
+#include "support/RunSeed.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Seeded random sequences of every user action and every timer tick, on simulated time,
 // with the trainer's invariants checked after each of them.
-#include "TrainerInvariants.h"
 #include "support/SimulatedTrainer.h"
+#include "support/TrainerInvariants.h"
 #include "trainer/Conversions.h"
 
 #include <deque>

@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::uint64_t kStart = 5000;
 
-class SimulatedTimers : public ::testing::Test {
+class Simulation : public ::testing::Test {
 protected:
-    SimulatedTimers() {
+    Simulation() {
         first.SetOnTick([this] { Record("first"); });
         second.SetOnTick([this] { Record("second"); });
     }
@@ -33,7 +33,7 @@ protected:
 
 using Ticks = std::vector<std::string>;
 
-TEST_F(SimulatedTimers, SwitchingOnStartsAFreshPeriod) {
+TEST_F(Simulation, SwitchingOnStartsAFreshPeriod) {
     first.SetInterval(100);
     scheduler.AdvanceBy(30);
     first.SetEnabled(true);
@@ -42,7 +42,7 @@ TEST_F(SimulatedTimers, SwitchingOnStartsAFreshPeriod) {
     EXPECT_EQ(first.Ticks(), 3u);
 }
 
-TEST_F(SimulatedTimers, SwitchingOnWhenOnChangesNothing) {
+TEST_F(Simulation, SwitchingOnWhenOnChangesNothing) {
     first.SetInterval(100);
     first.SetEnabled(true);
     scheduler.AdvanceBy(60);
@@ -51,7 +51,7 @@ TEST_F(SimulatedTimers, SwitchingOnWhenOnChangesNothing) {
     EXPECT_EQ(ticks, (Ticks{"first@100"}));
 }
 
-TEST_F(SimulatedTimers, NoTicksWhileOffAndAFreshPeriodAfter) {
+TEST_F(Simulation, NoTicksWhileOffAndAFreshPeriodAfter) {
     first.SetInterval(100);
     first.SetEnabled(true);
     scheduler.AdvanceBy(150);
@@ -62,7 +62,7 @@ TEST_F(SimulatedTimers, NoTicksWhileOffAndAFreshPeriodAfter) {
     EXPECT_EQ(ticks, (Ticks{"first@100", "first@750"}));
 }
 
-TEST(SimulatedTimer, IntervalChanges) {
+TEST_F(Simulation, AnIntervalChange) {
     struct Case {
         const char* name;
         bool running;
@@ -80,22 +80,22 @@ TEST(SimulatedTimer, IntervalChanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scheduler scheduler{kStart};
-        FakeTimer timer{scheduler, "first"};
+        Scheduler freshScheduler{kStart};
+        FakeTimer timer{freshScheduler, "first"};
         Ticks seen;
         timer.SetOnTick(
-            [&] { seen.push_back("first@" + std::to_string(scheduler.Now() - kStart)); });
+            [&] { seen.push_back("first@" + std::to_string(freshScheduler.Now() - kStart)); });
         timer.SetInterval(100);
         timer.SetEnabled(c.running);
-        scheduler.AdvanceBy(60);
+        freshScheduler.AdvanceBy(60);
         timer.SetInterval(c.newInterval);
-        scheduler.AdvanceBy(160);
+        freshScheduler.AdvanceBy(160);
         EXPECT_EQ(seen, c.expected);
         EXPECT_EQ(timer.Interval(), c.newInterval);
     }
 }
 
-TEST_F(SimulatedTimers, TicksComeInTimeOrderAndTiesInTheOrderTheTimersWereMade) {
+TEST_F(Simulation, TicksComeInTimeOrderAndTiesInTheOrderTheTimersWereMade) {
     second.SetInterval(30);
     first.SetInterval(45);
     second.SetEnabled(true);
@@ -104,7 +104,7 @@ TEST_F(SimulatedTimers, TicksComeInTimeOrderAndTiesInTheOrderTheTimersWereMade) 
     EXPECT_EQ(ticks, (Ticks{"second@30", "first@45", "second@60", "first@90", "second@90"}));
 }
 
-TEST_F(SimulatedTimers, AHandlerThatStopsAnotherTimerPreventsItsDueTick) {
+TEST_F(Simulation, AHandlerThatStopsAnotherTimerPreventsItsDueTick) {
     first.SetInterval(50);
     second.SetInterval(50);
     first.SetOnTick([this] {
@@ -117,7 +117,7 @@ TEST_F(SimulatedTimers, AHandlerThatStopsAnotherTimerPreventsItsDueTick) {
     EXPECT_EQ(ticks, (Ticks{"first@50", "first@100", "first@150", "first@200"}));
 }
 
-TEST_F(SimulatedTimers, AHandlerThatChangesItsOwnIntervalRestartsItsPeriod) {
+TEST_F(Simulation, AHandlerThatChangesItsOwnIntervalRestartsItsPeriod) {
     first.SetInterval(100);
     first.SetOnTick([this] {
         Record("first");
@@ -128,13 +128,13 @@ TEST_F(SimulatedTimers, AHandlerThatChangesItsOwnIntervalRestartsItsPeriod) {
     EXPECT_EQ(ticks, (Ticks{"first@100", "first@130", "first@230", "first@260"}));
 }
 
-TEST_F(SimulatedTimers, AZeroIntervalNeverTicks) {
+TEST_F(Simulation, AZeroIntervalNeverTicks) {
     first.SetEnabled(true);
     scheduler.AdvanceBy(1000);
     EXPECT_TRUE(ticks.empty());
 }
 
-TEST_F(SimulatedTimers, AdvanceUntilStopsAtTheMomentItHolds) {
+TEST_F(Simulation, AdvanceUntilStopsAtTheMomentItHolds) {
     first.SetInterval(40);
     first.SetEnabled(true);
     EXPECT_TRUE(scheduler.AdvanceUntil([this] { return first.Ticks() == 3; }, 1000));
@@ -143,7 +143,7 @@ TEST_F(SimulatedTimers, AdvanceUntilStopsAtTheMomentItHolds) {
     EXPECT_EQ(scheduler.Now(), kStart + 220);
 }
 
-TEST(VirtualClock, TheTickCountWrapsAt32Bits) {
+TEST_F(Simulation, TheVirtualTickCountWrapsAt32Bits) {
     VirtualClock clock{(std::uint64_t{1} << 32) - 2};
     EXPECT_EQ(clock.Now(), 0xFFFF'FFFEu);
     clock.AdvanceTo(clock.Milliseconds() + 2);

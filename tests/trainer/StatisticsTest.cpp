@@ -184,7 +184,7 @@ TEST_F(Statistics, ACureAfterAResetCannotRemoveADotFromBeforeIt) {
     }
 }
 
-TEST(StatisticsAcrossTheWrap, TheRemovalTestComparesRawTickCounts) {
+TEST_F(Statistics, TheRemovalTestComparesRawTickCountsAcrossTheWrap) {
     constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
     struct Case {
         const char* name;
@@ -216,7 +216,7 @@ TEST(StatisticsAcrossTheWrap, TheRemovalTestComparesRawTickCounts) {
     }
 }
 
-TEST(StatisticsAcrossTheWrap, ACureFromBeforeTheWrapRemovesNoLaterLanding) {
+TEST_F(Statistics, ACureFromBeforeTheWrapRemovesNoLaterLanding) {
     constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
     sim::SimulatedTrainer run(kWrap - 2000);
     run.trainer.StartCure();

@@ -10,7 +10,7 @@
 namespace trainer {
 namespace {
 
-TEST(ToWindows1251, Texts) {
+TEST(Texts, InWindows1251) {
     struct Case {
         const char* name;
         std::string utf8;
@@ -42,7 +42,7 @@ TEST(ToWindows1251, Texts) {
     }
 }
 
-TEST(ToWindows1251, EveryCharacterOfTheUpperHalf) {
+TEST(Texts, EveryCharacterOfWindows1251sUpperHalf) {
     // The characters of bytes 0x80 to 0xFF in order, 0x98 (not assigned) left out.
     const std::string upperHalf =
         "\u0402\u0403\u201A\u0453\u201E\u2026\u2020\u2021\u20AC\u2030\u0409\u2039\u040A"
@@ -64,13 +64,13 @@ TEST(ToWindows1251, EveryCharacterOfTheUpperHalf) {
     EXPECT_EQ(ToWindows1251(upperHalf), expected);
 }
 
-TEST(JoinLines, EveryLineEndsInCrLf) {
+TEST(Texts, JoinedLinesEachEndInCrLf) {
     EXPECT_EQ(JoinLines({}), "");
     EXPECT_EQ(JoinLines({"a=1"}), "a=1\r\n");
     EXPECT_EQ(JoinLines({"a=1", "", "b=2"}), "a=1\r\n\r\nb=2\r\n");
 }
 
-TEST(StatisticsText, AsTheClipboardGetsIt) {
+TEST(Texts, StatisticsAsTheClipboardGetsThem) {
     const auto lines = test::ExpectedLines(
         {.mobCasts = 1, .charCasts = 1, .removed = 1, .total = 180, .average = 180});
     // Seven lines in Windows-1251, each ending in CR LF.

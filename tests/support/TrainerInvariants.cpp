@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TrainerInvariants.h"
+#include "support/TrainerInvariants.h"
 
 #include <array>
 #include <charconv>
