@@ -5,8 +5,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -19,7 +21,25 @@ const QColor kTextOverFill(Qt::cyan);
 
 CastBarWidget::CastBarWidget(QWidget* parent) : QWidget(parent) {
     setFont(FontWithCyrillicFallback(QStringLiteral("Tahoma"), 15));
-    model_.SetOnChange([this] { update(); });
+    model_.SetOnChange([this] { RepaintWhatChanged(); });
+}
+
+void CastBarWidget::RepaintWhatChanged() {
+    const int fill = FilledWidth();
+    if (model_.Text() != shownText_) {
+        shownText_ = model_.Text();
+        update();
+    } else if (fill != shownFill_) {
+        // Left of the edge and right of it nothing changes, the text's halves included.
+        update(std::min(fill, shownFill_), 0, std::abs(fill - shownFill_), height());
+    }
+    shownFill_ = fill;
+}
+
+void CastBarWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A resized widget is repainted whole.
+    shownFill_ = FilledWidth();
 }
 
 int CastBarWidget::FilledWidth() const {

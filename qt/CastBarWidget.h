@@ -4,11 +4,15 @@
 #include "trainer/CastBar.h"
 
 #include <QWidget>
+#include <string>
 
 // Draws a cast bar: a red fill from the left in proportion Position / Max, and the
 // bar's text centred in the inverse of what lies under it (black over the white
-// background, cyan over the red fill). No border, no background of its own. Repaints
-// whenever the trainer changes the bar.
+// background, cyan over the red fill). No border, no background of its own.
+//
+// A long cast moves the fill by a fraction of a pixel on most ticks, so a change of
+// the bar repaints only when what is drawn changes: the columns the fill's edge has
+// crossed, or the whole bar when the text is new.
 class CastBarWidget : public QWidget {
     Q_OBJECT
 
@@ -24,10 +28,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int FilledWidth() const;
+    void RepaintWhatChanged();
 
     trainer::CastBar model_;
+    // What the bar shows once the repaints asked for so far are done.
+    int shownFill_ = 0;
+    std::string shownText_;
 };
