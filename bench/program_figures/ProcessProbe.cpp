@@ -34,6 +34,12 @@ std::uint64_t FirstNumber(const std::filesystem::path& file) {
     return number;
 }
 
+// A thread's count in the earlier sample; 0 for a thread that started since.
+std::uint64_t Earlier(const std::map<std::string, std::uint64_t>& counts, const std::string& name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+}
+
 } // namespace
 
 ProcessSample SampleProcess(pid_t pid) {
@@ -42,7 +48,8 @@ ProcessSample SampleProcess(pid_t pid) {
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(ProcDir(pid) / "task", error)) {
         // schedstat's first field is the thread's run time in ns, finer than stat's ticks.
-        sample.CpuNanoseconds += FirstNumber(task.path() / "schedstat");
+        const std::uint64_t cpu = FirstNumber(task.path() / "schedstat");
+        sample.CpuNanoseconds += cpu;
         const std::uint64_t switches =
             StatusField(task.path() / "status", "voluntary_ctxt_switches") +
             StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
@@ -50,6 +57,7 @@ ProcessSample SampleProcess(pid_t pid) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
         sample.SwitchesByThread[name] += switches;
+        sample.CpuNanosecondsByThread[name] += cpu;
     }
     return sample;
 }
@@ -61,11 +69,15 @@ Usage UsageBetween(const ProcessSample& from, const ProcessSample& to) {
     }
     const auto cpu = static_cast<double>(to.CpuNanoseconds - from.CpuNanoseconds);
     const auto switches = static_cast<double>(to.ContextSwitches - from.ContextSwitches);
-    Usage usage{cpu / 1e9 / seconds * 100.0, switches / seconds, {}};
+    Usage usage{cpu / 1e9 / seconds * 100.0, switches / seconds, {}, {}};
     for (const auto& [name, count] : to.SwitchesByThread) {
-        const auto before = from.SwitchesByThread.find(name);
-        const std::uint64_t earlier = before == from.SwitchesByThread.end() ? 0 : before->second;
-        usage.WakeupsPerSecondByThread[name] = static_cast<double>(count - earlier) / seconds;
+        usage.WakeupsPerSecondByThread[name] =
+            static_cast<double>(count - Earlier(from.SwitchesByThread, name)) / seconds;
+    }
+    for (const auto& [name, nanoseconds] : to.CpuNanosecondsByThread) {
+        usage.CpuPercentByThread[name] =
+            static_cast<double>(nanoseconds - Earlier(from.CpuNanosecondsByThread, name)) / 1e9 /
+            seconds * 100.0;
     }
     return usage;
 }

@@ -24,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr char kTitle[] = "Тренажер ворнеля";
 constexpr int kMainWidth = 586;
 constexpr int kMainHeight = 259;
-constexpr int kStarts = 5;
+// Odd, for a median; enough that one slow moment of a busy machine does not decide it.
+constexpr int kStarts = 9;
 constexpr auto kSettle = 1s;
 constexpr auto kMeasure = 5s;
 
@@ -38,6 +39,7 @@ struct SteadyFigures {
     Usage Idle;
     Usage Casting;
     bool CastingSeen = false;
+    std::uint64_t IdlePeakKib = 0; // before anything was clicked or cast
     std::uint64_t PeakKib = 0;
     int Threads = 0;
     bool ExitedWithZero = false;
@@ -121,6 +123,7 @@ SteadyFigures MeasureSteady(XSession& session, const std::string& display,
     const TopWindow main = WaitForMainWindow(session, *child);
     std::this_thread::sleep_for(kSettle);
     figures.Idle = Measure(child->Pid());
+    figures.IdlePeakKib = PeakResidentKib(child->Pid());
     figures.Threads = ThreadCount(child->Pid());
     if (cast) {
         // The floating windows: the cure button is the smallest, the rest are the bars.
@@ -168,6 +171,9 @@ void PrintTable(const Column& baseline, const Column& program) {
     std::printf("%-34s %10.1f MiB %10.1f MiB\n", "peak resident memory (VmHWM)",
                 static_cast<double>(baseline.Steady.PeakKib) / 1024.0,
                 static_cast<double>(program.Steady.PeakKib) / 1024.0);
+    std::printf("%-34s %10.1f MiB %10.1f MiB\n", "  of which before any cast",
+                static_cast<double>(baseline.Steady.IdlePeakKib) / 1024.0,
+                static_cast<double>(program.Steady.IdlePeakKib) / 1024.0);
     std::printf("%-34s %14d %14d\n", "threads while idle", baseline.Steady.Threads,
                 program.Steady.Threads);
     std::printf("%-34s %12.2f %% %12.2f %%\n", "idle, every timer off: CPU",
@@ -176,6 +182,9 @@ void PrintTable(const Column& baseline, const Column& program) {
                 baseline.Steady.Idle.WakeupsPerSecond, program.Steady.Idle.WakeupsPerSecond);
     std::printf("%-34s %14s %12.2f %%\n", "mob and cure casting: CPU", "-",
                 program.Steady.Casting.CpuPercent);
+    for (const auto& [name, percent] : program.Steady.Casting.CpuPercentByThread) {
+        std::printf("%-34s %14s %12.2f %%\n", ("  of which thread " + name).c_str(), "-", percent);
+    }
     std::printf("%-34s %14s %14.1f\n", "mob and cure casting: wake-ups/s", "-",
                 program.Steady.Casting.WakeupsPerSecond);
     for (const auto& [name, rate] : program.Steady.Casting.WakeupsPerSecondByThread) {
@@ -188,6 +197,17 @@ void PrintTable(const Column& baseline, const Column& program) {
                 program.AllExitedWithZero && program.Steady.ExitedWithZero ? "yes" : "NO");
 }
 
+// {"name": value, ...}; thread names are plain words, nothing in them needs escaping.
+std::string JsonObject(const std::map<std::string, double>& values, int decimals) {
+    std::string json = "{";
+    for (const auto& [name, value] : values) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.*f", decimals, value);
+        json += (json.size() > 1 ? ", \"" : "\"") + name + "\": " + number;
+    }
+    return json + "}";
+}
+
 void PrintJson(const Column& baseline, const Column& program) {
     std::printf("{\"starts\": %d, \"baseline_start_ms\": %.1f, \"program_start_ms\": %.1f, "
                 "\"baseline_exit_ms\": %.1f, \"program_exit_ms\": %.1f, "
@@ -195,6 +215,8 @@ void PrintJson(const Column& baseline, const Column& program) {
                 "\"baseline_idle_cpu_percent\": %.3f, \"baseline_idle_wakeups_per_s\": %.1f, "
                 "\"program_idle_cpu_percent\": %.3f, \"program_idle_wakeups_per_s\": %.1f, "
                 "\"program_casting_cpu_percent\": %.3f, \"program_casting_wakeups_per_s\": %.1f, "
+                "\"program_idle_peak_kib\": %llu, \"program_casting_cpu_percent_by_thread\": %s, "
+                "\"program_casting_wakeups_per_s_by_thread\": %s, "
                 "\"casting_seen\": %s, \"all_exit_codes_zero\": %s}\n",
                 kStarts, baseline.ShownMs, program.ShownMs, baseline.ExitMs, program.ExitMs,
                 static_cast<unsigned long long>(baseline.Steady.PeakKib),
@@ -202,6 +224,9 @@ void PrintJson(const Column& baseline, const Column& program) {
                 baseline.Steady.Idle.CpuPercent, baseline.Steady.Idle.WakeupsPerSecond,
                 program.Steady.Idle.CpuPercent, program.Steady.Idle.WakeupsPerSecond,
                 program.Steady.Casting.CpuPercent, program.Steady.Casting.WakeupsPerSecond,
+                static_cast<unsigned long long>(program.Steady.IdlePeakKib),
+                JsonObject(program.Steady.Casting.CpuPercentByThread, 3).c_str(),
+                JsonObject(program.Steady.Casting.WakeupsPerSecondByThread, 1).c_str(),
                 program.Steady.CastingSeen ? "true" : "false",
                 baseline.AllExitedWithZero && baseline.Steady.ExitedWithZero &&
                         program.AllExitedWithZero && program.Steady.ExitedWithZero
