@@ -29,6 +29,9 @@ windows_packages=(
     googletest
     # runs the Windows programs
     wine wine64
+    # the desktop the Windows program's end-to-end tests drive, and the Russian locale
+    # Wine takes its Windows-1251 code page from
+    xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3 locales
 )
 
 if [[ ${1:-} == windows ]]; then

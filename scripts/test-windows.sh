@@ -5,8 +5,7 @@
 # Wine as its emulator. Extra arguments go to ctest, e.g. `-R trainer`.
 #
 # Wine keeps its state in a private prefix, build/windows/wine-prefix, created on the
-# first run only (about half a minute) and reused after that. Test programs need no
-# display. A test program is registered with add_test_program() (cmake/TestPrograms.cmake)
+# first run only (about half a minute) and reused after that. A test program is registered with add_test_program() (cmake/TestPrograms.cmake)
 # and runs here with no change to this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +27,20 @@ if [[ ! -f $ready ]]; then
     touch "$ready"
 fi
 
+# Wine's ANSI code page follows the locale: the Windows program's end-to-end tests run
+# it in Russian, as a Russian Windows runs it (Windows-1251).
+if ! locale -a | grep -qix 'ru_RU.utf8'; then
+    echo "Generating the ru_RU.UTF-8 locale"
+    sudo=()
+    if ((EUID != 0)); then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+
 # Ends whatever a failed or hung test left running in this prefix, and Wine's server.
 trap 'wineserver --kill 2>/dev/null || true' EXIT
-ctest --preset windows "$@"
+# The Windows frontend's tests make real windows, which Wine makes only on a display:
+# a private one. The end-to-end suite starts its own desktop besides.
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+    ctest --preset windows "$@"

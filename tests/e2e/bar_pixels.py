@@ -19,14 +19,23 @@ def is_text(pixel):
     return red <= 90 and ((green <= 90 and blue <= 90) or (green >= 160 and blue >= 160))
 
 
+# A Windows sizing frame has a one-pixel white line in its bevel; the bar itself is
+# white or red for more than this many pixels on from its corner.
+BAR_RUN = 3
+
+
 def frame_thickness(image):
     """How far in from the window's corner the bar's own white or red begins.
 
-    The sizing frame may lie inside the X window; its colours are neither.
+    The sizing frame may lie inside the X window; its colours are other than the bar's
+    but for a thin highlight line.
     """
-    for inset in range(min(MAX_FRAME, image.width, image.height)):
+    def on_bar(inset):
         pixel = image.pixel(inset, inset)
-        if is_white(pixel) or is_red(pixel):
+        return is_white(pixel) or is_red(pixel)
+
+    for inset in range(min(MAX_FRAME, image.width, image.height) - BAR_RUN):
+        if all(on_bar(inset + step) for step in range(BAR_RUN)):
             return inset
     return None
 

@@ -13,9 +13,29 @@ from xtools import XTools
 @dataclass
 class Session:
     desktop: object
-    program: str
+    frontend: object  # frontends.QtFrontend or frontends.WineFrontend
     shots_dir: str
     figures: list = field(default_factory=list)
+
+
+def frontends_only(*names, reason):
+    """Runs a test (or a class of them) only for the named frontends ("qt", "win32")."""
+    def decorate(test):
+        def skip_unless_named(*args, **kwargs):
+            if TrainerTestCase.session.frontend.name not in names:
+                raise unittest.SkipTest(reason)
+            return test(*args, **kwargs)
+        if isinstance(test, type):
+            original = test.setUpClass.__func__
+
+            def set_up_class(cls):
+                skip_unless_named()
+                original(cls)
+            test.setUpClass = classmethod(set_up_class)
+            return test
+        skip_unless_named.__name__ = test.__name__
+        return skip_unless_named
+    return decorate
 
 
 class TrainerTestCase(unittest.TestCase):
@@ -27,7 +47,7 @@ class TrainerTestCase(unittest.TestCase):
 
     @classmethod
     def launch_trainer(cls, stem, extra_env=None):
-        return Trainer(cls.session.desktop, cls.xt, cls.session.program, f"{stem}-program.log",
+        return Trainer(cls.session.desktop, cls.xt, cls.session.frontend, f"{stem}-program.log",
                        extra_env)
 
     @classmethod

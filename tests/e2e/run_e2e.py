@@ -17,15 +17,20 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from desktop import Desktop  # noqa: E402
+from frontends import frontend_for  # noqa: E402
 from harness import Session, TrainerTestCase  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop", "wmctrl", "import",
-         "xmessage", "weston")
+         "xmessage")
 
 
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--program", required=True, help="the built cure-trainer")
+    parser.add_argument("--program", required=True,
+                        help="the built cure-trainer, or cure-trainer.exe to run under Wine")
+    parser.add_argument("--clipboard-helper",
+                        help="for the .exe: the Windows helper that prints the clipboard's bytes")
+    parser.add_argument("--wine-prefix", help="for the .exe: Wine's prefix, made beforehand")
     parser.add_argument("--shots", required=True, help="where screenshots and logs go")
     parser.add_argument("tests", nargs="*", help="test names (module.Class.test) to run alone")
     return parser.parse_args()
@@ -54,7 +59,10 @@ def failed_tests(result):
 
 def main():
     arguments = parse_arguments()
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    frontend = frontend_for(os.path.abspath(arguments.program),
+                            arguments.clipboard_helper and os.path.abspath(arguments.clipboard_helper),
+                            arguments.wine_prefix and os.path.abspath(arguments.wine_prefix))
+    missing = [tool for tool in TOOLS + frontend.tools if shutil.which(tool) is None]
     if missing:
         print(f"missing tools: {', '.join(missing)}; run scripts/install-deps.sh")
         return 1
@@ -70,13 +78,16 @@ def main():
         suite = loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE)
 
     desktop = Desktop(shots)
-    session = Session(desktop, os.path.abspath(arguments.program), shots)
+    session = Session(desktop, frontend, shots)
     TrainerTestCase.session = session
     try:
         desktop.start()
-        print(f"desktop on {desktop.display}; screenshots and logs in {shots}", flush=True)
+        frontend.start(desktop)
+        print(f"{frontend.name} program on {desktop.display}; screenshots and logs in {shots}",
+              flush=True)
         result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
     finally:
+        frontend.stop()
         desktop.stop()
 
     failed = len(failed_tests(result))

@@ -7,6 +7,10 @@ from bar_pixels import client_area, frame_thickness, is_white
 from harness import TrainerTestCase
 from trainer_app import CHAR_BAR, CURE_BUTTON_WINDOW, MAIN_CLIENT, MOB_BAR
 
+# The widest left border and the tallest border and caption a Windows dialog frame has
+# in the classic look.
+WIN32_FRAME_MAX = (8, 32)
+
 
 class StartUpLayout(TrainerTestCase):
     @classmethod
@@ -25,6 +29,16 @@ class StartUpLayout(TrainerTestCase):
         # client may be pushed in by the frame's left and top.
         left, _right, top, _bottom = self.xt.frame_extents(main) or (0, 0, 0, 0)
         frame_origin = (client.x - left, client.y - top)
+        if self.session.frontend.name == "win32":
+            # The place is the Windows window's, frame and caption included; Wine puts
+            # the client area where Windows has it inside that frame and lets the
+            # window manager draw its own frame around it.
+            inset = (client.x - MAIN_CLIENT.x, client.y - MAIN_CLIENT.y)
+            self.assertTrue(0 <= inset[0] <= WIN32_FRAME_MAX[0] and
+                            0 <= inset[1] <= WIN32_FRAME_MAX[1],
+                            f"main window client {client} inside a frame placed at "
+                            f"{MAIN_CLIENT.x},{MAIN_CLIENT.y}")
+            return
         self.assertIn(
             (MAIN_CLIENT.x, MAIN_CLIENT.y),
             {(client.x, client.y), frame_origin},

@@ -4,9 +4,9 @@
 import time
 
 from bar_pixels import red_fraction
+from frontends import UTF8_TARGET
 from harness import TrainerTestCase
-from trainer_app import (CURE_CAST, MOB_CAST, UTF8_TARGET, WINDOWS_1251_TARGET,
-                         copy_statistics, statistics_lines)
+from trainer_app import CURE_CAST, MOB_CAST, copy_statistics, statistics_lines
 from waiting import sleep_until, wait_until
 
 # Aim the cure to complete this long after the landing. A busy machine makes the
@@ -88,7 +88,7 @@ class PlayedRound(TrainerTestCase):
         self.assertEqual(total, average)
         self.assertLess(total, PLAUSIBLE_DELAY_MS, "a plausible delay")
 
-        windows_1251 = self.xt.clipboard(WINDOWS_1251_TARGET)
+        windows_1251 = trainer.clipboard_windows_1251()
         self.assertEqual(windows_1251, text.encode("cp1251"), "the Windows-1251 bytes")
 
     def _offer_on_clipboard(self, text):

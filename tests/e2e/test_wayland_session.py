@@ -4,7 +4,7 @@
 import os
 import tempfile
 
-from harness import TrainerTestCase
+from harness import TrainerTestCase, frontends_only
 from trainer_app import CHAR_BAR, CURE_BUTTON_WINDOW, MAIN_CLIENT, MOB_BAR
 from waiting import wait_until
 
@@ -20,6 +20,8 @@ def qt_plugin_dirs():
             for root in ("/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib")]
 
 
+@frontends_only("qt", reason="choosing X11 in a Wayland session is the Qt program's; "
+                               "Wine draws on X in any case")
 class WaylandSession(TrainerTestCase):
     @classmethod
     def setUpClass(cls):

@@ -43,10 +43,12 @@ class TrainerWindows:
 
 
 class Trainer:
-    def __init__(self, desktop, xtools, program, log_name, extra_env=None):
+    def __init__(self, desktop, xtools, frontend, log_name, extra_env=None):
         self.desktop = desktop
         self.x = xtools
-        self.process = desktop.spawn([program], log_name=log_name, extra_env=extra_env)
+        self.frontend = frontend
+        self.process = desktop.spawn(frontend.command(), log_name=log_name,
+                                     extra_env=dict(frontend.environment(), **(extra_env or {})))
         self.windows = self.find_windows(START_TIMEOUT)
 
     def stop(self):
@@ -112,15 +114,20 @@ class Trainer:
     def press_copy(self):
         self.click_control(COPY_BUTTON)
 
+    # What the program put on the clipboard
+
+    def clipboard_text(self):
+        return self.frontend.clipboard_text(self.x)
+
+    def clipboard_windows_1251(self):
+        return self.frontend.clipboard_windows_1251(self.x)
+
 
 def distance(rect, expected):
     # The sizes tell the three apart even when they open at a wrong place.
     size = abs(rect.width - expected.width) + abs(rect.height - expected.height)
     return 10 * size + abs(rect.x - expected.x) + abs(rect.y - expected.y)
 
-
-UTF8_TARGET = "UTF8_STRING"
-WINDOWS_1251_TARGET = "text/plain;charset=windows-1251"
 
 
 def statistics_lines(text):
@@ -142,8 +149,7 @@ def copy_statistics(trainer, accept, timeout, what):
 
     def copy_and_read():
         trainer.press_copy()
-        data = trainer.x.clipboard(UTF8_TARGET)
-        return data.decode("utf-8", errors="replace") if data is not None else None
+        return trainer.clipboard_text()
 
     return wait_until(
         copy_and_read, timeout, what, lambda text: text is not None and accept(text),

@@ -1,0 +1,122 @@
+# SPDX-License-Identifier: MIT
+"""How the suite starts each frontend and reads what it copies.
+
+The Qt program runs as it is. The Windows program runs under Wine, in a Russian
+locale (Wine's ANSI code page then is Windows-1251, as on a Russian Windows), and its
+clipboard's ANSI bytes are read by a small Windows helper run under Wine: X only sees
+Wine's UTF-8 rendering of them, with its line ends changed.
+"""
+
+import os
+import subprocess
+
+UTF8_TARGET = "UTF8_STRING"
+WINDOWS_1251_TARGET = "text/plain;charset=windows-1251"
+WINE_LOCALE = "ru_RU.UTF-8"
+HELPER_TIMEOUT = 30.0
+
+
+class QtFrontend:
+    name = "qt"
+    tools = ("weston",)
+
+    def __init__(self, program):
+        self.program = program
+
+    def command(self):
+        return [self.program]
+
+    def environment(self):
+        return {}
+
+    def start(self, desktop):
+        pass
+
+    def stop(self):
+        pass
+
+    def clipboard_text(self, xtools):
+        """The copied text as the program offers it, or None without one."""
+        data = xtools.clipboard(UTF8_TARGET)
+        return data.decode("utf-8", errors="replace") if data is not None else None
+
+    def clipboard_windows_1251(self, xtools):
+        """The copied text's Windows-1251 bytes, or None without them."""
+        return xtools.clipboard(WINDOWS_1251_TARGET)
+
+
+class WineFrontend:
+    name = "win32"
+    tools = ("wine", "wineserver")
+
+    def __init__(self, program, clipboard_helper, prefix):
+        self.program = program
+        self.helper = clipboard_helper
+        self.prefix = prefix
+        self._env = None
+
+    def command(self):
+        return ["wine", self.program]
+
+    def environment(self):
+        return {
+            "WINEPREFIX": self.prefix,
+            "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            "LC_ALL": WINE_LOCALE,
+            "LANG": WINE_LOCALE,
+        }
+
+    def start(self, desktop):
+        self._env = dict(desktop.env, **self.environment())
+        # Wine's own processes (its desktop, which serves the clipboard to X) belong to
+        # the display of the first program of a server session: end any older session,
+        # then keep one server for the whole suite, so each program starts quickly.
+        self._wineserver("-k", check=False)
+        self._wineserver("-p")
+        # Wine fills the sizing frames with its border colour, white by default, the
+        # colour of the bars: grey, as the classic Windows look has it, tells the frame
+        # from the bar on a screenshot.
+        for border in ("ActiveBorder", "InactiveBorder"):
+            subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Colors", "/v", border,
+                            "/t", "REG_SZ", "/d", "192 192 192", "/f"],
+                           env=self._env, check=True, timeout=HELPER_TIMEOUT,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        if self._env is not None:
+            self._wineserver("-k", check=False)
+
+    def _wineserver(self, *args, check=True):
+        subprocess.run(["wineserver", *args], env=self._env, check=check, timeout=HELPER_TIMEOUT,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def _cf_text(self):
+        """The clipboard's CF_TEXT block up to its zero byte, or None."""
+        result = subprocess.run(["wine", self.helper], env=self._env, capture_output=True,
+                                timeout=HELPER_TIMEOUT)
+        if result.returncode != 0:
+            return None
+        return bytes.fromhex(result.stdout.decode().strip())
+
+    def clipboard_text(self, xtools):
+        block = self._cf_text()
+        if block is None or not block.endswith(b"\0"):
+            return None
+        return block[:-1].decode("cp1251", errors="replace")
+
+    def clipboard_windows_1251(self, xtools):
+        # The zero byte ends the text as a Windows program reads it; it is checked here
+        # and is not part of the text.
+        block = self._cf_text()
+        if block is None or not block.endswith(b"\0"):
+            return None
+        return block[:-1]
+
+
+def frontend_for(program, clipboard_helper, wine_prefix):
+    if program.lower().endswith(".exe"):
+        if not clipboard_helper or not wine_prefix:
+            raise SystemExit("the Windows program needs --clipboard-helper and --wine-prefix")
+        return WineFrontend(program, clipboard_helper, wine_prefix)
+    return QtFrontend(program)

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include "win32/CastBarWindow.h"
+
+#include "win32/PaintBuffer.h"
+#include "win32/Utf16.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr COLORREF kFill = RGB(255, 0, 0);
+// The inverse of the window's white and of the red fill.
+constexpr COLORREF kTextOverBackground = RGB(0, 0, 0);
+constexpr COLORREF kTextOverFill = RGB(0, 255, 255);
+
+int FilledWidth(const trainer::CastBar& bar, int width) {
+    const double span = bar.Max() - bar.Min();
+    if (span <= 0) {
+        return 0;
+    }
+    const double share = std::clamp((bar.Position() - bar.Min()) / span, 0.0, 1.0);
+    return static_cast<int>(std::lround(share * width));
+}
+
+} // namespace
+
+CastBarWindow::CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar)
+    : bar_(bar), font_(L"Tahoma", 15) {
+    Create(FloatingParams(L"CureTrainerCastBar", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                          place, clientSize));
+    ShowFloating();
+}
+
+void CastBarWindow::Refresh() {
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void CastBarWindow::BarMouseDown() {
+    DragWindow();
+}
+
+LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsButtonPress(message)) {
+        BarMouseDown();
+        return 0;
+    }
+    switch (message) {
+    case WM_SIZE:
+        Refresh();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    default:
+        return FloatingWindow::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void CastBarWindow::Paint() {
+    const PaintBuffer buffer(Handle());
+    HDC dc = buffer.Dc();
+    const RECT& client = buffer.Client();
+    const int filled = FilledWidth(bar_, client.right);
+    const RECT fillRect{0, 0, filled, client.bottom};
+    const RECT restRect{filled, 0, client.right, client.bottom};
+    FillRect(dc, &restRect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HBRUSH red = CreateSolidBrush(kFill);
+    FillRect(dc, &fillRect, red);
+    DeleteObject(red);
+
+    const std::wstring text = Widen(bar_.Text());
+    if (text.empty()) {
+        return;
+    }
+    HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
+    SetBkMode(dc, TRANSPARENT);
+    // The text is drawn twice, each time clipped to one side of the fill's edge, so a
+    // letter cut by the edge changes colour where the background under it does.
+    const auto drawClipped = [&](const RECT& clip, COLORREF colour) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+        SetTextColor(dc, colour);
+        RECT area = client;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        RestoreDC(dc, saved);
+    };
+    drawClipped(fillRect, kTextOverFill);
+    drawClipped(restRect, kTextOverBackground);
+    SelectObject(dc, oldFont);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/CastBar.h"
+#include "win32/FloatingWindow.h"
+#include "win32/Font.h"
+
+// A cast bar in a floating window of its own, filling the client area: red from the
+// left in proportion Position / Max over the window's white, and the bar's text
+// centred in "Tahoma" 15 px, drawn in the inverse of what lies under it (black over
+// white, cyan over red). A press of any mouse button on the bar drags the window.
+class CastBarWindow final : public FloatingWindow {
+public:
+    CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar);
+
+    // Draws the bar anew; called after every change of the bar.
+    void Refresh();
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void Paint();
+    void BarMouseDown(); // pbMobCastMouseDown, pbCharCastMouseDown
+
+    const trainer::CastBar& bar_; // pbMobCast, pbCharCast
+    Font font_;
+};

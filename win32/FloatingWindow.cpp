@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "win32/FloatingWindow.h"
+
+namespace {
+
+// The move command with the caption's hit-test code: the system's move loop, as if the
+// caption had been pressed.
+constexpr WPARAM kMoveByCaption = SC_MOVE | HTCAPTION;
+
+} // namespace
+
+bool IsButtonPress(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Window::CreateParams FloatingWindow::CreateParamsWithSizingFrame(CreateParams params) {
+    params.style |= WS_THICKFRAME;
+    return params;
+}
+
+Window::CreateParams FloatingWindow::FloatingParams(const wchar_t* className, HBRUSH background,
+                                                    POINT place, SIZE clientSize) {
+    CreateParams params;
+    params.className = className;
+    params.background = background;
+    // A tool window has no taskbar button, no place in the task switcher and no frame
+    // of a window manager's. It is owned by no window: Windows keeps a window that an
+    // other one owns above that one, and Wine then keeps it topmost for good.
+    params.exStyle = WS_EX_TOOLWINDOW;
+    params.style = WS_POPUP | WS_CLIPCHILDREN;
+    params = CreateParamsWithSizingFrame(params);
+
+    RECT outer{0, 0, clientSize.cx, clientSize.cy};
+    AdjustWindowRectEx(&outer, params.style, FALSE, params.exStyle);
+    params.x = place.x;
+    params.y = place.y;
+    params.width = outer.right - outer.left;
+    params.height = outer.bottom - outer.top;
+    return params;
+}
+
+void FloatingWindow::ShowFloating() {
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+}
+
+void FloatingWindow::HideFloating() {
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void FloatingWindow::DragWindow() {
+    ReleaseCapture();
+    SendMessageW(Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);
+}
+
+void FloatingWindow::SetStayOnTop(bool onTop) {
+    SetWindowPos(Handle(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        // Refused: the floating windows go only with the program.
+        return 0;
+    case WM_QUERYENDSESSION:
+        // The same answer to the system's question whether the user may log off or shut
+        // down; Windows still lets the user force it.
+        return FALSE;
+    case WM_ACTIVATEAPP:
+        SetStayOnTop(wParam != FALSE);
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE) {
+            return 0;
+        }
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        // A double click on a sizing edge would stretch the window to the screen's
+        // height; these windows change size only by dragging their edges.
+        return 0;
+    default:
+        break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "win32/Window.h"
+
+// What the three small windows share: no border and no caption, a sizing frame, above
+// other programs' windows only while this program is active, a move with the system's
+// own move loop from a press of any mouse button on the drag area, a close request
+// that leaves them open, and no maximizing. They stay off the taskbar and out of the
+// task switcher; the program hides and shows them with the main window.
+class FloatingWindow : public Window {
+public:
+    // Shows the window without taking the activation from the window that has it.
+    void ShowFloating();
+    void HideFloating();
+    // Above other programs' windows, or back among them (while this program is not
+    // active, and while one of its message boxes is open).
+    void SetStayOnTop(bool onTop);
+
+protected:
+    FloatingWindow() = default;
+
+    // The creation parameters of a window with its top-left corner at `place` and a
+    // client area of `clientSize` (the sizing frame lies around it).
+    static CreateParams FloatingParams(const wchar_t* className, HBRUSH background, POINT place,
+                                       SIZE clientSize);
+
+    // Moves the window as if its caption were dragged, following the mouse until the
+    // pressed button comes up.
+    void DragWindow();
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The base's parameters with the sizing frame added, which a borderless window
+    // needs in order to be resized by its edges.
+    static CreateParams CreateParamsWithSizingFrame(CreateParams params);
+};
+
+// Presses of these mouse messages count as a press of "any mouse button".
+bool IsButtonPress(UINT message);

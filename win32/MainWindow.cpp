@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+#include "win32/MainWindow.h"
+
+#include "trainer/Settings.h"
+#include "win32/ApplicationTitle.h"
+#include "win32/Clipboard.h"
+#include "win32/Utf16.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr POINT kPlace{759, 495};
+constexpr SIZE kClientSize{586, 259};
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kTeal = RGB(0, 128, 128);
+
+// Control identifiers, clear of IDOK and IDCANCEL, which the dialog keys send.
+enum ControlId : int {
+    kRepeatBox = 100,
+    kPauseEdit,
+    kMobCastEdit,
+    kCharCastEdit,
+    kReuseEdit,
+    kStatistics,
+    kResetButton,
+    kCopyButton,
+};
+
+struct Label {
+    RECT place;
+    const wchar_t* text;
+    COLORREF colour;
+    bool fixedSize; // otherwise the label grows with its text
+};
+
+constexpr Label kLabels[] = {
+    {{28, 20, 52, 33}, L"Моб:", kYellow, false},                   // Label1
+    {{28, 68, 108, 81}, L"Скорость каста", kYellow, false},        // Label2
+    {{28, 100, 57, 113}, L"Перс:", kYellow, false},                // Label4
+    {{28, 120, 108, 133}, L"Скорость каста", kYellow, false},      // Label5
+    {{28, 144, 105, 157}, L"Время повтора", kYellow, false},       // Label7
+    {{260, 8, 318, 21}, L"Статистика", kYellow, false},            // Label8
+    {{4, 240, 179, 253}, L"Тренировка снятия дотов", kTeal, true}, // Label9
+};
+
+// Label10 grows to the right from here; the reset button is the first thing in its way.
+constexpr RECT kResultArea{32, 188, 412, 201};
+
+HWND MakeButton(HWND parent, int id, const wchar_t* text, DWORD style, RECT place, HFONT font) {
+    HWND button = CreateWindowExW(
+        0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowEvents events)
+    : events_(std::move(events)), font_(L"MS Sans Serif", 11) {
+    RECT outer{0, 0, kClientSize.cx, kClientSize.cy};
+    AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+    CreateParams params;
+    params.className = L"CureTrainerMain";
+    params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    params.exStyle = kExStyle;
+    params.style = kStyle;
+    params.caption = kApplicationTitle;
+    params.x = kPlace.x;
+    params.y = kPlace.y;
+    params.width = outer.right - outer.left;
+    params.height = outer.bottom - outer.top;
+    Create(params);
+    CreateControls();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateControls() {
+    // Created in the tab order.
+    const HWND self = Handle();
+    const HFONT font = font_.Handle();
+    cbDoCast_ = MakeButton(self, kRepeatBox, L"Кастует с паузой", BS_AUTOCHECKBOX,
+                           {28, 36, 28 + 121, 36 + SpinEdit::kHeight}, font);
+    pauseEdit_ = std::make_unique<SpinEdit>(
+        self, kPauseEdit, trainer::kPauseRule, false, POINT{144, 36}, 57, font,
+        [this](double seconds) { events_.pauseChanged(static_cast<int>(std::lround(seconds))); });
+    mobCastEdit_ = std::make_unique<SpinEdit>(
+        self, kMobCastEdit, trainer::kMobCastRule, true, POINT{144, 64}, 105, font,
+        [this](double seconds) { events_.mobCastChanged(seconds); });
+    charCastEdit_ = std::make_unique<SpinEdit>(
+        self, kCharCastEdit, trainer::kCharCastRule, true, POINT{144, 116}, 105, font,
+        [this](double seconds) { events_.charCastChanged(seconds); });
+    reuseEdit_ = std::make_unique<SpinEdit>(
+        self, kReuseEdit, trainer::kReuseRule, true, POINT{144, 140}, 105, font,
+        [this](double seconds) { events_.reuseChanged(seconds); });
+    statistics_ = std::make_unique<ValueList>(self, kStatistics, RECT{260, 28, 260 + 309, 28 + 157},
+                                              font, L"Показатель", L"Значение", 200, 107);
+    resetButton_ = MakeButton(self, kResetButton, L"Сбросить", BS_PUSHBUTTON,
+                              {412, 192, 412 + 75, 192 + 25}, font);
+    copyButton_ = MakeButton(self, kCopyButton, L"Копировать", BS_PUSHBUTTON,
+                             {492, 192, 492 + 75, 192 + 25}, font);
+}
+
+void MainWindow::Show(int showCommand) {
+    ShowWindow(Handle(), showCommand);
+    UpdateWindow(Handle());
+}
+
+void MainWindow::ShowResult(const std::string& caption, bool visible) {
+    result_ = Widen(caption);
+    resultVisible_ = visible;
+    InvalidateRect(Handle(), &kResultArea, TRUE);
+}
+
+void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
+    statistics_->SetLines(lines);
+}
+
+void MainWindow::SetResetEnabled(bool enabled) {
+    EnableWindow(resetButton_, enabled ? TRUE : FALSE);
+}
+
+void MainWindow::BitBtn1Click() {
+    const std::string& text = statistics_->Text();
+    if (text.empty()) {
+        return;
+    }
+    CopyTextToClipboard(Handle(), text);
+}
+
+void MainWindow::OnCommand(int controlId, int notification) {
+    if (notification != BN_CLICKED) {
+        return;
+    }
+    switch (controlId) {
+    case kRepeatBox:
+        // An automatic check box has already changed its state when it reports the click.
+        events_.repeatToggled(SendMessageW(cbDoCast_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+        break;
+    case kResetButton:
+        events_.resetClicked();
+        break;
+    case kCopyButton:
+        BitBtn1Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::CheckFirstShow() {
+    // The starting state is set once, when the window is first seen: a program started
+    // minimized gets it at its first restore, and a restore never runs it again.
+    if (shown_ || IsWindowVisible(Handle()) == FALSE || IsIconic(Handle()) != FALSE) {
+        return;
+    }
+    shown_ = true;
+    events_.shown();
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        // The repeat box: yellow text on the window's black.
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, kYellow);
+        SetBkColor(dc, RGB(0, 0, 0));
+        return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            focusBeforeDeactivation_ = IsChild(Handle(), focus) != FALSE ? focus : nullptr;
+        } else if (IsIconic(Handle()) == FALSE) {
+            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_ : cbDoCast_);
+        }
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const LRESULT result = Window::HandleMessage(message, wParam, lParam);
+        CheckFirstShow();
+        return result;
+    }
+    case WM_SIZE: {
+        const bool minimized = wParam == SIZE_MINIMIZED;
+        if (minimized != minimized_) {
+            minimized_ = minimized;
+            events_.minimizedChanged(minimized);
+        }
+        return 0;
+    }
+    case WM_DISPLAYCHANGE:
+        events_.screensChanged();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) {
+            events_.screensChanged();
+        }
+        return 0;
+    case WM_CLOSE:
+        events_.closed();
+        return 0;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    default:
+        return Window::HandleMessage(message, wParam, lParam);
+    }
+}
+
+void MainWindow::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
+    SetBkMode(dc, TRANSPARENT);
+    const auto draw = [dc](RECT place, const std::wstring& text, COLORREF colour, bool fixed) {
+        SetTextColor(dc, colour);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
+                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (fixed ? 0 : DT_NOCLIP));
+    };
+    for (const Label& label : kLabels) {
+        draw(label.place, label.text, label.colour, label.fixedSize);
+    }
+    if (resultVisible_) {
+        draw(kResultArea, result_, kRed, false); // Label10
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(Handle(), &paint);
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "win32/Font.h"
+#include "win32/SpinEdit.h"
+#include "win32/ValueList.h"
+#include "win32/Window.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the main window reports, in its own words.
+struct MainWindowEvents {
+    std::function<void()> shown; // the first time the window is shown, not minimized
+    std::function<void(bool ticked)> repeatToggled;
+    std::function<void(int seconds)> pauseChanged;
+    std::function<void(double seconds)> mobCastChanged;
+    std::function<void(double seconds)> charCastChanged;
+    std::function<void(double seconds)> reuseChanged;
+    std::function<void()> resetClicked;
+    std::function<void(bool minimized)> minimizedChanged;
+    std::function<void()> screensChanged; // screens or the taskbar came, went or moved
+    std::function<void()> closed;         // the window's close: the program ends
+};
+
+// The main window: the settings, the repeat switch, the statistics and the result, the
+// reset and copy buttons. Fixed dialog frame at its place on the screen, black, with
+// the classic controls; the labels are painted on the window itself.
+class MainWindow final : public Window {
+public:
+    explicit MainWindow(MainWindowEvents events);
+    ~MainWindow() override;
+
+    void Show(int showCommand);
+
+    void ShowResult(const std::string& caption, bool visible);
+    void ShowStatistics(const std::vector<std::string>& lines);
+    void SetResetEnabled(bool enabled);
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void CreateControls();
+    void OnCommand(int controlId, int notification);
+    void CheckFirstShow();
+    void Paint();
+    void BitBtn1Click();
+
+    MainWindowEvents events_;
+    Font font_;
+    HWND cbDoCast_ = nullptr;                // cbDoCast
+    std::unique_ptr<SpinEdit> pauseEdit_;    // sePause
+    std::unique_ptr<SpinEdit> mobCastEdit_;  // seMobCast
+    std::unique_ptr<SpinEdit> charCastEdit_; // seCharCast
+    std::unique_ptr<SpinEdit> reuseEdit_;    // seReuse
+    std::unique_ptr<ValueList> statistics_;  // veStat
+    HWND resetButton_ = nullptr;             // bbClearStat
+    HWND copyButton_ = nullptr;              // BitBtn1
+    std::wstring result_;                    // Label10's caption
+    bool resultVisible_ = false;             // Label10's visibility
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool shown_ = false;
+    bool minimized_ = false;
+};

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/CastBar.h"
+#include "trainer/TickCount.h"
+#include "trainer/Trainer.h"
+#include "trainer/TrainerView.h"
+#include "win32/CastBarWindow.h"
+#include "win32/CureButtonWindow.h"
+#include "win32/MainWindow.h"
+#include "win32/StandardTimer.h"
+
+// The program: owns the clock, the cast bars, the four windows, the timers and the
+// trainer, made in the order they depend on each other, and wires them together. The
+// windows are views: each shows what it is given and reports what the user does; the
+// trainer decides. Every timer stops before anything else goes, so no tick runs into
+// a half-freed program.
+class Program final : private trainer::TrainerView {
+public:
+    // `showCommand` is how the main window first shows (normal, or minimized).
+    explicit Program(int showCommand);
+    ~Program() override;
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the message loop until the main window closes; returns the exit code.
+    int Run();
+
+private:
+    void ShowResult(const std::string& caption, bool visible) override;
+    void ShowStatistics(const std::vector<std::string>& lines) override;
+    void SetCureEnabled(bool enabled) override;
+    void SetResetEnabled(bool enabled) override;
+
+    MainWindowEvents MainEvents();
+    void ShowFloatingWindows(bool shown);
+    void SetFloatingOnTop(bool onTop);
+    void FitWindowsToScreens();
+    void StopTimers();
+
+    int showCommand_;
+    trainer::SteadyTickSource clock_;
+    trainer::CastBar mobBar_;           // pbMobCast
+    trainer::CastBar charBar_;          // pbCharCast
+    MainWindow mainWindow_;             // fMain
+    CastBarWindow mobBarWindow_;        // fMobProgressBar
+    CastBarWindow charBarWindow_;       // fCharProgressBar
+    CureButtonWindow cureButtonWindow_; // fButton
+    StandardTimer pauseTimer_;          // tMobCastPause
+    StandardTimer mobTimer_;            // tMob
+    StandardTimer charTimer_;           // tChar
+    StandardTimer reuseTimer_;          // tReuse
+    trainer::Trainer trainer_;
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "win32/ScreenFit.h"
+
+#include "trainer/WindowPlace.h"
+
+#include <vector>
+
+namespace {
+
+trainer::PixelRect ToPixelRect(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info) != FALSE) {
+        reinterpret_cast<std::vector<trainer::PixelRect>*>(areas)->push_back(
+            ToPixelRect(info.rcWork));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+void FitToScreens(HWND window) {
+    std::vector<trainer::PixelRect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const trainer::PixelRect place = ToPixelRect(outer);
+    const trainer::PixelRect fitted = trainer::FitToScreens(place, areas);
+    if (fitted != place) {
+        SetWindowPos(window, nullptr, fitted.Left, fitted.Top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}

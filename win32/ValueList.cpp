@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "win32/ValueList.h"
+
+#include "trainer/Texts.h"
+#include "win32/PaintBuffer.h"
+#include "win32/Utf16.h"
+
+#include <algorithm>
+#include <windowsx.h>
+
+namespace {
+
+constexpr int kTextInset = 2;
+
+} // namespace
+
+ValueList::ValueList(HWND parent, int controlId, const RECT& place, HFONT font,
+                     std::wstring nameTitle, std::wstring valueTitle, int nameWidth, int valueWidth)
+    : font_(font), nameTitle_(std::move(nameTitle)), valueTitle_(std::move(valueTitle)),
+      nameWidth_(nameWidth), valueWidth_(valueWidth) {
+    CreateParams params;
+    params.className = L"CureTrainerValueList";
+    params.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    params.x = place.left;
+    params.y = place.top;
+    params.width = place.right - place.left;
+    params.height = place.bottom - place.top;
+    params.parent = parent;
+    params.controlId = controlId;
+    Create(params);
+}
+
+void ValueList::SetLines(const std::vector<std::string>& lines) {
+    rows_.clear();
+    for (const std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            rows_.emplace_back(Widen(line), std::wstring());
+        } else {
+            rows_.emplace_back(Widen(line.substr(0, equals)), Widen(line.substr(equals + 1)));
+        }
+    }
+    text_ = trainer::JoinLines(lines);
+    current_ = std::min(current_, RowCount() - 1);
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+int ValueList::RowCount() const {
+    return std::max(1, static_cast<int>(rows_.size()));
+}
+
+int ValueList::VisibleRows() const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    return std::max(1, static_cast<int>((client.bottom - kRowHeight) / kRowHeight));
+}
+
+void ValueList::MoveTo(int row) {
+    const int clamped = std::clamp(row, 0, RowCount() - 1);
+    if (clamped != current_) {
+        current_ = clamped;
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+}
+
+LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_UP:
+            MoveTo(current_ - 1);
+            return 0;
+        case VK_DOWN:
+            MoveTo(current_ + 1);
+            return 0;
+        case VK_PRIOR:
+            MoveTo(current_ - VisibleRows());
+            return 0;
+        case VK_NEXT:
+            MoveTo(current_ + VisibleRows());
+            return 0;
+        case VK_HOME:
+            MoveTo(0);
+            return 0;
+        case VK_END:
+            MoveTo(RowCount() - 1);
+            return 0;
+        default:
+            break;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+        SetFocus(Handle());
+        const int y = GET_Y_LPARAM(lParam);
+        const int column = GET_X_LPARAM(lParam);
+        // The title row and the space right of the columns hold no cell to move to.
+        if (y >= kRowHeight && column < nameWidth_ + valueWidth_) {
+            const int row = (y - kRowHeight) / kRowHeight;
+            if (row < RowCount()) {
+                MoveTo(row);
+            }
+        }
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    default:
+        break;
+    }
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+void ValueList::PaintCell(HDC dc, RECT cell, const std::wstring& text, bool current) const {
+    const bool focused = GetFocus() == Handle();
+    const bool selected = current && !focused;
+    FillRect(dc, &cell,
+             selected ? GetSysColorBrush(COLOR_HIGHLIGHT)
+                      : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(255, 255, 255));
+    ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell, text.c_str(),
+                static_cast<UINT>(text.size()), nullptr);
+    if (current && focused) {
+        // The dotted frame is drawn by XOR, visible on the black cell.
+        SetTextColor(dc, RGB(255, 255, 255));
+        SetBkColor(dc, RGB(0, 0, 0));
+        DrawFocusRect(dc, &cell);
+    }
+}
+
+void ValueList::Paint() {
+    const PaintBuffer buffer(Handle());
+    HDC dc = buffer.Dc();
+    const RECT& client = buffer.Client();
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+
+    const int valueLeft = nameWidth_;
+    const int valueRight = nameWidth_ + valueWidth_;
+    const auto titleCell = [&](RECT cell, const std::wstring& title) {
+        FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell,
+                    title.c_str(), static_cast<UINT>(title.size()), nullptr);
+    };
+    titleCell(RECT{0, 0, valueLeft, kRowHeight}, nameTitle_);
+    titleCell(RECT{valueLeft, 0, valueRight, kRowHeight}, valueTitle_);
+
+    for (int row = 0; row < RowCount(); ++row) {
+        const int top = kRowHeight * (row + 1);
+        if (top >= client.bottom) {
+            break;
+        }
+        static const std::pair<std::wstring, std::wstring> kEmptyRow;
+        const auto& [name, value] =
+            rows_.empty() ? kEmptyRow : rows_[static_cast<std::size_t>(row)];
+        PaintCell(dc, RECT{0, top, valueLeft, top + kRowHeight}, name, false);
+        PaintCell(dc, RECT{valueLeft, top, valueRight, top + kRowHeight}, value, row == current_);
+    }
+    SelectObject(dc, oldFont);
+}

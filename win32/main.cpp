@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "win32/ErrorBox.h"
+#include "win32/Program.h"
+
+#include <commctrl.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    // The cure button's hint is a common control.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    try {
+        Program program(showCommand);
+        return program.Run();
+    } catch (...) {
+        // A window that cannot be made at start-up leaves nothing to run.
+        error_box::ReportCurrentException();
+        return 1;
+    }
+}
