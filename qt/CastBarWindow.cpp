@@ -6,12 +6,11 @@
 #include <QVBoxLayout>
 
 CastBarWindow::CastBarWindow(QPoint position, QSize clientSize, const char* barName)
-    : FloatingWindow(position, clientSize, Qt::white), bar_(new CastBarWidget(this)) {
+    : FloatingWindow(position, clientSize, Qt::white), bar_(new CastBarWidget(&ClientArea())) {
     bar_->setObjectName(QLatin1String(barName));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(&ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar_);
-    AddSizingFrameOver(*bar_);
     connect(bar_, &CastBarWidget::MouseDown, this,
             [this](const QMouseEvent& press) { DragWindow(*bar_, press); });
 }

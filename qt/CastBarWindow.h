@@ -6,7 +6,8 @@
 
 class CastBarWidget;
 
-// A floating window holding one cast bar, which fills it and is its drag area. The bar
+// A floating window holding one cast bar, which fills its client area and is its drag
+// area. The bar
 // shows the CastBar model the trainer moves.
 class CastBarWindow : public FloatingWindow {
     Q_OBJECT

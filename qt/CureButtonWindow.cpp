@@ -10,7 +10,7 @@
 CureButtonWindow::CureButtonWindow()
     : FloatingWindow({588, 699}, {104, 41}, QApplication::palette().color(QPalette::Button)) {
     const QPixmap picture = CurePicture();
-    cureButton_ = new BitmapButton(picture, GreyedPicture(picture), this);
+    cureButton_ = new BitmapButton(picture, GreyedPicture(picture), &ClientArea());
     cureButton_->setObjectName(QStringLiteral("cureButton"));
     // Partly outside the window on purpose: its outer four pixels at the left and top
     // and its lowest two are cut off.
@@ -28,10 +28,7 @@ void CureButtonWindow::SetCureEnabled(bool enabled) {
 }
 
 void CureButtonWindow::mousePressEvent(QMouseEvent* event) {
-    // A disabled button passes its presses up to the window; they are still presses on
-    // the button, not on the window's surface.
-    if (cureButton_->geometry().contains(event->position().toPoint())) {
-        return;
-    }
+    // Presses on the window's surface beside the button, and those on the button while
+    // it is locked: a disabled button passes its presses on to the window.
     DragWindow(*this, *event);
 }

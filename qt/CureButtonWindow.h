@@ -21,7 +21,7 @@ signals:
     void cureRequested();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override; // FormMouseDown
 
 private:
     BitmapButton* cureButton_; // sbCure

@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "qt/FloatingWindow.h"
 
+#include "qt/DesktopPlacement.h"
+#include "qt/X11WindowManager.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
+#include <algorithm>
+#include <qdrawutil.h>
 
 namespace {
+
+// How often to look whether the button that holds a window manager's move is still
+// down.
+constexpr int kButtonWatchMs = 15;
 
 Qt::CursorShape CursorFor(Qt::Edges edges) {
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
@@ -26,14 +36,25 @@ Qt::CursorShape CursorFor(Qt::Edges edges) {
 } // namespace
 
 FloatingWindow::FloatingWindow(QPoint position, QSize clientSize, const QColor& background)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), createdAt_(position) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), clientArea_(new QWidget(this)),
+      createdAt_(position) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
-    setAutoFillBackground(true);
-    setMinimumSize(2 * kFrameWidth + 1, 2 * kFrameWidth + 1);
-    setGeometry(QRect(position, clientSize));
-    AddSizingFrameOver(*this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setAutoFillBackground(true);
+    // The frame's sizing cursors are set on the window; its content keeps the arrow.
+    clientArea_->setCursor(Qt::ArrowCursor);
+    const QSize frame(2 * kFrameWidth, 2 * kFrameWidth);
+    setMinimumSize(frame + QSize(1, 1));
+    setGeometry(QRect(position, clientSize + frame));
+    setMouseTracking(true);
+    installEventFilter(this);
+    new DesktopPlacement(*this);
+
+    windowManagerGestureWatch_.setInterval(kButtonWatchMs);
+    connect(&windowManagerGestureWatch_, &QTimer::timeout, this,
+            &FloatingWindow::CancelLateWindowManagerGesture);
 
     // Above other programs only while this one is active, and below a message box of
     // its own while one is open, so the box is never hidden behind a floating window.
@@ -54,41 +75,58 @@ void FloatingWindow::UpdateStayOnTop() {
     overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+        RestrictWindowManagerActions();
     }
 }
 
-void FloatingWindow::AddSizingFrameOver(QWidget& dragArea) {
-    dragArea.setMouseTracking(true);
-    dragArea.installEventFilter(this);
-}
-
-Qt::Edges FloatingWindow::FrameEdgesAt(const QWidget& area, QPointF position) const {
-    const QPoint point = area.mapTo(this, position.toPoint());
-    // A press that reaches the window from a control of its own (a disabled one passes
-    // its presses up) lies on that control, not on the frame.
-    if (&area == this && childAt(point) != nullptr) {
-        return {};
+void FloatingWindow::RestrictWindowManagerActions() {
+    // Maximized, a bar would be a screen-sized sheet over the main window.
+    if (QWindow* window = windowHandle()) {
+        x11::ForbidMaximizeAndFullScreen(*window);
     }
-    Qt::Edges edges;
-    edges.setFlag(Qt::LeftEdge, point.x() < kFrameWidth);
-    edges.setFlag(Qt::RightEdge, point.x() >= width() - kFrameWidth);
-    edges.setFlag(Qt::TopEdge, point.y() < kFrameWidth);
-    edges.setFlag(Qt::BottomEdge, point.y() >= height() - kFrameWidth);
-    return edges;
 }
 
 void FloatingWindow::setVisible(bool visible) {
-    // Qt's idea of a new window's position can be stale (0,0 while the window manager put
-    // the window where it was asked to) until the window is first moved. Shown again
-    // after a hide, it would then open at 0,0.
-    if (visible && isHidden() && !placedByUser_) {
-        move(createdAt_);
+    if (visible && isHidden()) {
+        // Qt's idea of a new window's position can be stale (0,0 while the window
+        // manager put the window where it was asked to) until the window is first
+        // moved. Shown again after a hide, it would then open at 0,0.
+        if (!placedByUser_) {
+            move(createdAt_);
+        }
+        // Iconified by the window manager on its own, the window would come back
+        // iconified, out of the user's reach, each time the program is restored.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        // The window manager reads what it may offer when it takes the window on.
+        winId();
+        RestrictWindowManagerActions();
     }
     QWidget::setVisible(visible);
 }
 
+void FloatingWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    clientArea_->setGeometry(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
+}
+
+void FloatingWindow::paintEvent(QPaintEvent*) {
+    // The classic raised sizing frame, in the button face.
+    QPainter painter(this);
+    const QBrush face = QApplication::palette().button();
+    qDrawWinPanel(&painter, rect(), QApplication::palette(), false, &face);
+}
+
+Qt::Edges FloatingWindow::FrameEdgesAt(QPoint position) const {
+    Qt::Edges edges;
+    edges.setFlag(Qt::LeftEdge, position.x() < kFrameWidth);
+    edges.setFlag(Qt::RightEdge, position.x() >= width() - kFrameWidth);
+    edges.setFlag(Qt::TopEdge, position.y() < kFrameWidth);
+    edges.setFlag(Qt::BottomEdge, position.y() >= height() - kFrameWidth);
+    return edges;
+}
+
 void FloatingWindow::TakePositionFrom(const QWidget& source, const QMouseEvent& press) {
-    // A system move or resize starts from where Qt believes the window is; with a stale
+    // A move or resize starts from where Qt believes the window is; with a stale
     // position it would start with a jump. The press says where the window really is.
     const QPoint actual =
         press.globalPosition().toPoint() - source.mapTo(this, press.position().toPoint());
@@ -99,60 +137,124 @@ void FloatingWindow::TakePositionFrom(const QWidget& source, const QMouseEvent& 
 }
 
 void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
-    EndManualDrag();
-    TakePositionFrom(source, press);
-    // Qt tells the window manager that the move is held by the left button, so a move
-    // held by another would not end when that button comes up: those the window runs
-    // itself, as it does when there is no window manager to run any.
-    if (press.button() == Qt::LeftButton && windowHandle() != nullptr &&
-        windowHandle()->startSystemMove()) {
-        return;
-    }
-    manualDragSource_ = &source;
-    manualDragGrab_ = source.mapTo(this, press.position().toPoint());
+    BeginGesture(source, press, {});
 }
 
-void FloatingWindow::EndManualDrag() {
-    manualDragSource_ = nullptr;
+void FloatingWindow::BeginGesture(QWidget& source, const QMouseEvent& press, Qt::Edges edges) {
+    windowManagerGestureWatch_.stop();
+    TakePositionFrom(source, press);
+    // The rest of the gesture comes to `source`, or to this window when `source`
+    // passes it on.
+    source.installEventFilter(this);
+    gesture_ =
+        Gesture{&source, press.button(), edges, press.globalPosition().toPoint(), geometry()};
+}
+
+void FloatingWindow::StartFollowing(QPoint pointer) {
+    if (gesture_->button == Qt::LeftButton && HandToWindowManager()) {
+        gesture_.reset();
+        windowManagerGestureWatch_.start();
+        return;
+    }
+    gesture_->following = true;
+    Follow(pointer);
+}
+
+bool FloatingWindow::HandToWindowManager() {
+    // The window manager is told that the left button holds the move or resize, so one
+    // held by another button would not end when that button comes up. It hears where
+    // the button went down (Qt's startSystemMove would say where the pointer is now),
+    // so the window does not lag the drag distance behind the pointer.
+    QWindow* window = windowHandle();
+    return window != nullptr &&
+           x11::StartMoveResize(*window, gesture_->pressedAt * window->devicePixelRatio(),
+                                gesture_->edges);
+}
+
+void FloatingWindow::CancelLateWindowManagerGesture() {
+    // The button came up before the window manager took the pointer: it would move or
+    // resize the window with no button held, until the next click. Once it has taken
+    // the pointer, it saw the release first and has nothing left to cancel.
+    QWindow* window = windowHandle();
+    if (window == nullptr || x11::LeftButtonHeld(*window)) {
+        return;
+    }
+    windowManagerGestureWatch_.stop();
+    x11::CancelMoveResize(*window);
+}
+
+void FloatingWindow::Follow(QPoint pointer) {
+    const QPoint delta = pointer - gesture_->pressedAt;
+    const Qt::Edges edges = gesture_->edges;
+    QRect target = gesture_->startGeometry;
+    if (edges == Qt::Edges()) {
+        move(target.topLeft() + delta);
+        return;
+    }
+    const QSize least = minimumSize();
+    if (edges & Qt::LeftEdge) {
+        target.setLeft(std::min(target.left() + delta.x(), target.right() + 1 - least.width()));
+    }
+    if (edges & Qt::RightEdge) {
+        target.setRight(std::max(target.right() + delta.x(), target.left() - 1 + least.width()));
+    }
+    if (edges & Qt::TopEdge) {
+        target.setTop(std::min(target.top() + delta.y(), target.bottom() + 1 - least.height()));
+    }
+    if (edges & Qt::BottomEdge) {
+        target.setBottom(std::max(target.bottom() + delta.y(), target.top() - 1 + least.height()));
+    }
+    setGeometry(target);
+}
+
+bool FloatingWindow::HandleGestureEvent(QEvent& event) {
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    const QPoint pointer = mouse.globalPosition().toPoint();
+    if (event.type() == QEvent::MouseButtonRelease) {
+        if (mouse.button() == gesture_->button) {
+            gesture_.reset();
+        }
+        return true;
+    }
+    if (gesture_->following) {
+        Follow(pointer);
+    } else if ((pointer - gesture_->pressedAt).manhattanLength() >=
+               QApplication::startDragDistance()) {
+        StartFollowing(pointer);
+    }
+    return true;
 }
 
 bool FloatingWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* area = qobject_cast<QWidget*>(watched);
-    if (area == nullptr) {
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                       type == QEvent::MouseButtonRelease;
+    if (!mouse) {
         return QWidget::eventFilter(watched, event);
     }
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto& move = static_cast<const QMouseEvent&>(*event);
-        if (area == manualDragSource_) {
-            this->move(move.globalPosition().toPoint() - manualDragGrab_);
-            return true;
-        }
-        area->setCursor(CursorFor(FrameEdgesAt(*area, move.position())));
-        break;
+    if (gesture_ && watched == gesture_->source && type != QEvent::MouseButtonPress) {
+        return HandleGestureEvent(*event);
     }
-    case QEvent::MouseButtonRelease:
-        if (area == manualDragSource_) {
-            EndManualDrag();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress: {
-        const auto& press = static_cast<const QMouseEvent&>(*event);
+    if (watched != this) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // The window's own surface is the sizing frame: the client area covers the rest.
+    const auto& onFrame = static_cast<const QMouseEvent&>(*event);
+    const Qt::Edges edges = FrameEdgesAt(onFrame.position().toPoint());
+    if (edges == Qt::Edges()) {
+        return false; // passed on from the client area
+    }
+    if (type == QEvent::MouseMove) {
+        setCursor(CursorFor(edges));
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
         // Like a system sizing frame, it answers the left button only; other buttons
-        // drag the window from there as from the rest of the drag area.
-        const Qt::Edges edges = FrameEdgesAt(*area, press.position());
-        if (press.button() == Qt::LeftButton && edges != Qt::Edges() && windowHandle() != nullptr) {
-            TakePositionFrom(*area, press);
-            windowHandle()->startSystemResize(edges);
-            return true;
-        }
-        break;
+        // drag the window from there as from the drag area.
+        BeginGesture(*this, onFrame, onFrame.button() == Qt::LeftButton ? edges : Qt::Edges());
+        return true;
     }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event) {

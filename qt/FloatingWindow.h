@@ -2,29 +2,42 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <optional>
 
 // What the three small windows share: no border and no caption, above other programs'
-// windows only while this program is active, a sizing frame whose edges resize the
-// window with the system's own resize, a move with the system's own move from a press
-// of any mouse button on the window's drag area, and a close request that leaves them
-// open.
+// windows only while this program is active, a sizing frame around the client area
+// whose edges resize the window, a move from a press of any mouse button on the
+// window's drag area, and a close request that leaves them open.
 //
-// The window is exactly its client area. The sizing frame is a band of kFrameWidth
-// pixels along its edges, laid over the drag areas only: a press there resizes instead
-// of dragging, and the pointer shows which way. Controls that are no drag area (the
-// cure button) keep all of their presses.
+// The sizing frame is a band kFrameWidth pixels wide around the client area, so a
+// window is its client size plus the frame on each side. A press of the left button
+// there resizes the window; a press of another button there drags it, as a press
+// anywhere on the drag area does.
+//
+// Moves and resizes are the window manager's own where one runs and the left button
+// holds them (it ends them when that button comes up); otherwise the window follows
+// the pointer itself. Either begins only once the pointer has moved the platform's
+// drag distance with the button held, so a click, however quick, moves nothing.
 class FloatingWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kFrameWidth = 4;
 
-    // `position` is the window's top-left corner on the screen.
+    // `position` is the window's outer top-left corner on the screen, `clientSize` the
+    // size of the area inside its sizing frame.
     FloatingWindow(QPoint position, QSize clientSize, const QColor& background);
 
-    // Moves the window as if its caption were dragged, following the mouse until the
-    // pressed button comes up. `source` is the widget that received `press`.
+    // Where the window's content goes: the area inside the sizing frame. Presses that
+    // no control there takes (on its own surface, on a disabled control) reach the
+    // window's mousePressEvent.
+    QWidget& ClientArea() { return *clientArea_; }
+
+    // Drags the window by a press of any mouse button on `source`, a widget of this
+    // window that got `press`: the window follows the pointer until that button comes
+    // up.
     void DragWindow(QWidget& source, const QMouseEvent& press);
 
     // The answer to every close request, the system's included: the window stays open.
@@ -33,24 +46,39 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Lays the sizing frame over `dragArea`, a child of this window whose presses drag
-    // it. The window's own surface always has it.
-    void AddSizingFrameOver(QWidget& dragArea);
-
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Qt::Edges FrameEdgesAt(const QWidget& area, QPointF position) const;
+    // One press and what follows it, until its button comes up.
+    struct Gesture {
+        QPointer<QWidget> source; // the widget the mouse's events go to meanwhile
+        Qt::MouseButton button;
+        Qt::Edges edges; // the frame's edges it resizes; none for a move
+        QPoint pressedAt;
+        QRect startGeometry;
+        bool following = false; // the window follows the pointer itself
+    };
+
+    Qt::Edges FrameEdgesAt(QPoint position) const;
     void TakePositionFrom(const QWidget& source, const QMouseEvent& press);
-    void EndManualDrag();
-
+    void BeginGesture(QWidget& source, const QMouseEvent& press, Qt::Edges edges);
+    bool HandleGestureEvent(QEvent& event);
+    void StartFollowing(QPoint pointer);
+    void Follow(QPoint pointer);
+    bool HandToWindowManager();
+    void CancelLateWindowManagerGesture();
     void UpdateStayOnTop();
+    void RestrictWindowManagerActions();
 
+    QWidget* clientArea_;
     QPoint createdAt_;
     // From the first move or resize on, Qt knows where the window is.
     bool placedByUser_ = false;
-    // Set while the window follows the mouse itself because no window manager could.
-    QPointer<QWidget> manualDragSource_;
-    QPoint manualDragGrab_;
+    std::optional<Gesture> gesture_;
+    // While the window manager moves or resizes the window: its button must still be
+    // held, or the manager would go on with no button to end it.
+    QTimer windowManagerGestureWatch_;
 };

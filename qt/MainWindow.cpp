@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/MainWindow.h"
 
+#include "qt/DesktopPlacement.h"
 #include "qt/Fonts.h"
 #include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow()
     setPalette(black);
     setAutoFillBackground(true);
     move(759, 495);
+    new DesktopPlacement(*this);
     setFixedSize(586, 259);
     CreateControls();
     WireControls();

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libfontconfig-dev libxcb1-dev
     libgtest-dev libgmock-dev
     # fonts with Cyrillic: without any font Qt draws text as nothing
     fonts-dejavu-core fonts-liberation2

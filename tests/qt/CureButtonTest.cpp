@@ -64,7 +64,8 @@ TEST_F(CureButton, APressOfAnyMouseButtonStartsExactlyOneCure) {
 
 TEST_F(CureButton, LooksAsDesigned) {
     const CureButtonWindow& cureWindow = program.CureButton();
-    EXPECT_EQ(cureWindow.geometry(), QRect(588, 699, 87, 41));
+    // The width is the whole window's, the height the client area's inside the frame.
+    EXPECT_EQ(cureWindow.geometry(), QRect(588, 699, 87, 41 + 2 * FloatingWindow::kFrameWidth));
     EXPECT_EQ(cureWindow.width(), controls.cureButton.width() + 40);
     EXPECT_EQ(controls.cureButton.geometry(), QRect(-4, -4, 47, 47));
     EXPECT_EQ(controls.cureButton.toolTip(), QStringLiteral("Снять доты"));
@@ -86,7 +87,7 @@ TEST_F(CureButton, PictureIsGreyedWhileLockedAndShiftsWhilePressed) {
     EXPECT_EQ(FirstRedColumn(button.grab().toImage(), crossRow), -1) << "no colour while greyed";
 }
 
-TEST_F(CureButton, APressBesideItDragsTheWindow) {
+TEST_F(CureButton, APressBesideItOrOnItWhileLockedDragsTheWindow) {
     CureButtonWindow& cureWindow = program.CureButton();
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button);
@@ -98,7 +99,10 @@ TEST_F(CureButton, APressBesideItDragsTheWindow) {
 
     QTest::mouseClick(&controls.cureButton, Qt::LeftButton);
     ASSERT_FALSE(controls.cureButton.isEnabled());
-    const QPoint before = cureWindow.pos();
-    Drag(cureWindow, {20, 18}, {30, 12}, Qt::LeftButton);
-    EXPECT_EQ(cureWindow.pos(), before) << "a press on the locked button is no drag either";
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(button);
+        const QPoint before = cureWindow.pos();
+        Drag(cureWindow, {20, 18}, {30, 12}, button);
+        EXPECT_EQ(cureWindow.pos(), before + QPoint(30, 12)) << "the locked button drags";
+    }
 }
