@@ -27,6 +27,11 @@ void CureButtonWindow::SetCureEnabled(bool enabled) {
     cureButton_->setEnabled(enabled);
 }
 
+QRect CureButtonWindow::DragHandle() const {
+    const int left = cureButton_->mapTo(this, QPoint(cureButton_->width(), 0)).x();
+    return {left, 0, width() - left, height()};
+}
+
 void CureButtonWindow::mousePressEvent(QMouseEvent* event) {
     // Presses on the window's surface beside the button, and those on the button while
     // it is locked: a disabled button passes its presses on to the window.

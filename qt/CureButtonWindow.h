@@ -16,6 +16,9 @@ public:
     // Locked (disabled, greyed) while the cure's reuse time runs.
     void SetCureEnabled(bool enabled);
 
+    // The part of the window right of the button, which drags it, in window coordinates.
+    QRect DragHandle() const;
+
 signals:
     // A press of any mouse button on the cure button, or its click.
     void cureRequested();

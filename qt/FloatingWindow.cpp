@@ -86,6 +86,11 @@ void FloatingWindow::RestrictWindowManagerActions() {
     }
 }
 
+void FloatingWindow::PlaceAt(const QRect& place) {
+    createdAt_ = place.topLeft();
+    setGeometry(place);
+}
+
 void FloatingWindow::setVisible(bool visible) {
     if (visible && isHidden()) {
         // Qt's idea of a new window's position can be stale (0,0 while the window

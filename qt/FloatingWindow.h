@@ -43,6 +43,13 @@ public:
     // The answer to every close request, the system's included: the window stays open.
     bool FormCloseQuery() const { return false; }
 
+    // Puts the window, before it is first shown, at `place` (its outer rectangle): it
+    // opens there, as it would at the place it was created with.
+    void PlaceAt(const QRect& place);
+    // Whether the user has moved or resized the window. Until then Qt's idea of its
+    // position may be stale (see setVisible), and the place it opened at is where it is.
+    bool PlacedByUser() const { return placedByUser_; }
+
     void setVisible(bool visible) override;
 
 protected:

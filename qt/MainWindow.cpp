@@ -179,6 +179,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::exit(0);
 }
 
+void MainWindow::ShowSettings(const trainer::Settings& settings) {
+    pauseEdit_->SetValue(settings.Pause);
+    mobCastTimeEdit_->SetValue(settings.MobCast);
+    cureCastTimeEdit_->SetValue(settings.CharCast);
+    reuseTimeEdit_->SetValue(settings.Reuse);
+}
+
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
     resultLabel_->setText(QString::fromStdString(caption));
     resultLabel_->adjustSize();

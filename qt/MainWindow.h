@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "trainer/Settings.h"
+
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ class MainWindow : public QWidget { // TfMain
 public:
     MainWindow();
 
+    // The four settings' values, shown without reporting them (the repeat switch is
+    // left as it is).
+    void ShowSettings(const trainer::Settings& settings);
     void ShowResult(const std::string& caption, bool visible);
     // UTF-8 "name=value" lines; none shows one empty row.
     void ShowStatistics(const std::vector<std::string>& lines);

@@ -61,6 +61,11 @@ void SpinEdit::Step(double delta) {
     emit Changed();
 }
 
+void SpinEdit::SetValue(double value) {
+    value_ = value;
+    ShowValue();
+}
+
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
         return HandleKey(static_cast<const QKeyEvent&>(*event));

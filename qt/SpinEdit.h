@@ -27,6 +27,9 @@ public:
 
     // One step of `delta` seconds; negative steps down.
     void Step(double delta);
+    // Shows `value`, one the rule allows, without reporting it: a value the program
+    // starts with is no step.
+    void SetValue(double value);
 
     SpinButton* UpButton() const { return up_; }
     SpinButton* DownButton() const { return down_; }

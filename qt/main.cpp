@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
     ExceptionReportingApplication application(argc, argv);
     ApplyProgramLook();
     fontConfig.Wait();
+    // Names the folder of the settings file.
+    QCoreApplication::setApplicationName(QStringLiteral("cure-trainer"));
     // The floating windows show themselves as they are created; the main window, and
     // with it the trainer's starting state, comes when the event loop starts.
-    Program program;
+    Program program(ProgramMemory::StandardPath());
     program.Show();
     return QApplication::exec();
 }

@@ -97,6 +97,10 @@ class Desktop:
         self._children.append(process)
         return process
 
+    def new_folder(self, prefix):
+        """A fresh folder of the desktop's own, removed with it."""
+        return tempfile.mkdtemp(prefix=prefix, dir=self._private_dir.name)
+
     def forget(self, process):
         stop_process(process)
         if process in self._children:

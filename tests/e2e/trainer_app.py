@@ -44,11 +44,15 @@ class TrainerWindows:
 
 class Trainer:
     def __init__(self, desktop, xtools, frontend, log_name, extra_env=None):
+        """extra_env without XDG_CONFIG_HOME gives the program a configuration folder of
+        its own, so it starts as on its first run, whatever other tests left behind."""
         self.desktop = desktop
         self.x = xtools
         self.frontend = frontend
-        self.process = desktop.spawn(frontend.command(), log_name=log_name,
-                                     extra_env=dict(frontend.environment(), **(extra_env or {})))
+        env = dict(frontend.environment(), **(extra_env or {}))
+        env.setdefault("XDG_CONFIG_HOME", desktop.new_folder("config-"))
+        self.config_home = env["XDG_CONFIG_HOME"]
+        self.process = desktop.spawn(frontend.command(), log_name=log_name, extra_env=env)
         self.windows = self.find_windows(START_TIMEOUT)
 
     def stop(self):

@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 from desktop import Desktop  # noqa: E402
+from frontends import QtFrontend  # noqa: E402
 from trainer_app import Trainer  # noqa: E402
 from xtools import XTools  # noqa: E402
 
@@ -85,8 +86,9 @@ class UnpackedPackage(unittest.TestCase):
             desktop.start()
             xtools = XTools(desktop.env)
             config = os.path.join(self.work.name, "config")
-            trainer = Trainer(desktop, xtools, os.path.join(self.root, "usr/bin/cure-trainer"),
-                              "package-program.log", {"XDG_CONFIG_HOME": config})
+            program = QtFrontend(os.path.join(self.root, "usr/bin/cure-trainer"))
+            trainer = Trainer(desktop, xtools, program, "package-program.log",
+                              {"XDG_CONFIG_HOME": config})
             self.assertTrue(trainer.running())
             xtools.screenshot(os.path.join(self.shots, "package-started.png"))
             trainer.stop()

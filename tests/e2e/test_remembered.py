@@ -1,0 +1,77 @@
+# SPDX-License-Identifier: MIT
+"""What the program remembers from one run to the next."""
+
+import configparser
+import os
+import time
+from dataclasses import replace
+
+from bar_pixels import red_fraction
+from harness import TrainerTestCase, frontends_only
+from trainer_app import CHAR_CAST_EDIT
+from waiting import wait_until
+
+MOVE_TIMEOUT = 3.0
+EXIT_TIMEOUT = 5.0
+# The cure cast after two large steps up from 0.5 s.
+CURE_CAST = 2.5
+
+
+@frontends_only("qt", reason="the Windows program remembers nothing yet")
+class RememberedBetweenRuns(TrainerTestCase):
+    def test_moved_windows_and_a_changed_setting_come_back(self):
+        env = {"XDG_CONFIG_HOME": self.session.desktop.new_folder("config-")}
+        first = self.launch_trainer(f"{self.stem()}-first", env)
+        self.addCleanup(first.stop)
+        windows = first.windows
+
+        mob_bar = self.xt.client_rect(windows.mob_bar)
+        self.xt.drag(mob_bar.centre, (mob_bar.centre[0] - 300, mob_bar.centre[1] - 250))
+        moved_bar = replace(mob_bar, x=mob_bar.x - 300, y=mob_bar.y - 250)
+        wait_until(lambda: self.xt.client_rect(windows.mob_bar), MOVE_TIMEOUT,
+                   f"the mob bar to move to {moved_bar}", lambda rect: rect == moved_bar)
+
+        char_bar = self.xt.client_rect(windows.char_bar)
+        edge = (char_bar.x + char_bar.width - 1, char_bar.y + char_bar.height // 2)
+        self.xt.drag(edge, (edge[0] + 80, edge[1]))
+        grown_bar = replace(char_bar, width=char_bar.width + 80)
+        wait_until(lambda: self.xt.client_rect(windows.char_bar), MOVE_TIMEOUT,
+                   f"the character's bar to grow to {grown_bar}", lambda rect: rect == grown_bar)
+
+        main = self.xt.client_rect(windows.main)
+        caption = (main.x + 60, main.y - 8)  # openbox's title bar, above the client area
+        self.xt.drag(caption, (caption[0] - 500, caption[1] - 400))
+        main = wait_until(lambda: self.xt.client_rect(windows.main), MOVE_TIMEOUT,
+                          "the main window to move", lambda rect: rect.x < main.x - 400)
+
+        button = self.xt.client_rect(windows.button)
+        first.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up", "Page_Up")
+        self.screenshot("first-run")
+
+        self.xt.close_request(windows.main)
+        self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
+
+        stored = configparser.ConfigParser()
+        stored.read(os.path.join(env["XDG_CONFIG_HOME"], "cure-trainer", "cure-trainer.ini"))
+        self.assertEqual(stored.get("Settings", "CharCast", fallback=None), "2.5")
+
+        second = self.start_trainer(env)
+        again = second.windows
+        self.assertEqual(self.xt.client_rect(again.mob_bar), moved_bar)
+        self.assertEqual(self.xt.client_rect(again.char_bar), grown_bar)
+        self.assertEqual(self.xt.client_rect(again.main), main,
+                         "the main window where it was, not shifted by its frame")
+        self.assertEqual(self.xt.client_rect(again.button), button,
+                         "the cure button's window, never moved, where it opened before")
+
+        # The remembered cure cast: half way through it the character's bar is half full;
+        # with the starting 0.5 s it would long be over and empty.
+        second.point_at_cure_button()
+        self.xt.click_here(1)
+        pressed = time.monotonic()
+        time.sleep(CURE_CAST / 2)
+        fill = red_fraction(self.xt.grab(self.xt.client_rect(again.char_bar)))
+        elapsed = time.monotonic() - pressed
+        self.assertAlmostEqual(fill, elapsed / CURE_CAST, delta=0.25,
+                               msg=f"the bar {fill:.0%} full {elapsed:.2f} s into the cure")

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The program started over the settings file the last run left, as the file may be found:
+// missing, empty, garbled, holding values no spin edit could reach or a place on no
+// screen, or in a folder that cannot be written.
+#include "qt/Program.h"
+#include "qt/SpinEdit.h"
+#include "support/ProgramControls.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <std::size_t N> QByteArray Bytes(const char (&text)[N]) {
+    return QByteArray(text, static_cast<qsizetype>(N - 1));
+}
+
+// The program's own lines on standard error; Qt may say things of its own there.
+std::vector<std::string> ProgramLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.rfind("cure-trainer: ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+struct Shown {
+    double pause;
+    double mobCast;
+    double cureCast;
+    double reuse;
+};
+
+const Shown kStartingSettings{3, 6.0, 0.5, 2.5};
+const QRect kMobBarPlace(498, 516, 236, 24);
+
+TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file; // none: no file at all
+        Shown settings;
+        QRect mobBar;
+        std::vector<std::string> said; // the endings of the program's lines at start
+    };
+    const Case cases[] = {
+        {"no file: the first run", std::nullopt, kStartingSettings, kMobBarPlace, {}},
+        {"an empty file", QByteArray(), kStartingSettings, kMobBarPlace, {}},
+        {"garbage bytes around a good value",
+         Bytes("\0\xff\xfe garbage [[[\n===\n[Settings]\nPause=7\n\x01\x02=3\n[MobBar\n"),
+         {7, 6.0, 0.5, 2.5},
+         kMobBarPlace,
+         {"is not a well-formed INI file; only what could be read of it is used"}},
+        {"a setting out of range",
+         Bytes("[Settings]\nPause=7\nMobCast=25\n"),
+         {7, 6.0, 0.5, 2.5},
+         kMobBarPlace,
+         {"Settings/MobCast=\"25\": out of range 1.0 to 20.0; using 6.0"}},
+        {"a setting off its step",
+         Bytes("[Settings]\nCharCast=0.55\nReuse=4.5\n"),
+         {3, 6.0, 0.5, 4.5},
+         kMobBarPlace,
+         {"Settings/CharCast=\"0.55\": not on the step of 0.1; using 0.5"}},
+        {"every setting at its far end",
+         Bytes("[Settings]\nPause=120\nMobCast=20\nCharCast=0.1\nReuse=20.0\n"),
+         {120, 20.0, 0.1, 20.0},
+         kMobBarPlace,
+         {}},
+        {"a place and size",
+         Bytes("[MobBar]\nLeft=100\nTop=50\nWidth=300\nHeight=30\n"),
+         kStartingSettings,
+         QRect(100, 50, 300, 30),
+         {}},
+        {"a place on no screen",
+         Bytes("[MobBar]\nLeft=5000\nTop=5000\nWidth=300\nHeight=30\n"),
+         kStartingSettings,
+         QRect(498, 516, 300, 30),
+         {"MobBar/Left,Top=\"5000,5000\": the window could not be grabbed on any screen; "
+          "using 498,516"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("cure-trainer.ini"));
+        if (c.file) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.file);
+        }
+
+        testing::internal::CaptureStderr();
+        std::vector<std::string> said;
+        {
+            Program program(path);
+            const ProgramControls controls(program);
+            program.Show();
+            said = ProgramLines(testing::internal::GetCapturedStderr());
+
+            EXPECT_EQ(controls.pauseEdit.Value(), c.settings.pause);
+            EXPECT_EQ(controls.mobCastTimeEdit.Value(), c.settings.mobCast);
+            EXPECT_EQ(controls.cureCastTimeEdit.Value(), c.settings.cureCast);
+            EXPECT_EQ(controls.reuseTimeEdit.Value(), c.settings.reuse);
+            // The trainer works with what the boxes show.
+            const trainer::Settings& used = program.Trainer().CurrentSettings();
+            EXPECT_EQ(used.Pause, c.settings.pause);
+            EXPECT_EQ(used.MobCast, c.settings.mobCast);
+            EXPECT_EQ(used.CharCast, c.settings.cureCast);
+            EXPECT_EQ(used.Reuse, c.settings.reuse);
+            EXPECT_EQ(program.MobBar().geometry(), c.mobBar);
+            EXPECT_FALSE(controls.repeatBox.isChecked()) << "the mob never starts by itself";
+
+            // A step is kept at once, and so is every other value as the program uses it.
+            QTest::keyClick(controls.pauseEdit.Editor(), Qt::Key_Up);
+        }
+        ASSERT_EQ(said.size(), c.said.size());
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            EXPECT_TRUE(said[i].ends_with(c.said[i])) << said[i];
+            EXPECT_NE(said[i].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos)
+                << said[i];
+        }
+        const QSettings stored(path, QSettings::IniFormat);
+        EXPECT_EQ(stored.value("Settings/Pause").toString().toStdString(),
+                  std::to_string(static_cast<int>(c.settings.pause) + (c.settings.pause < 120)));
+        EXPECT_EQ(stored.value("Settings/MobCast").toDouble(), c.settings.mobCast);
+        EXPECT_EQ(stored.value("Settings/CharCast").toDouble(), c.settings.cureCast);
+        EXPECT_EQ(stored.value("Settings/Reuse").toDouble(), c.settings.reuse);
+        EXPECT_EQ(stored.value("MobBar/Left").toInt(), c.mobBar.left());
+        EXPECT_EQ(stored.value("MobBar/Width").toInt(), c.mobBar.width());
+    }
+}
+
+TEST(RememberedProgram, AFolderThatCannotBeWrittenIsSaidOnceAndStopsNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A file where the folder should be: no one, root included, can make the folder.
+    const QString blocker = folder.filePath(QStringLiteral("cure-trainer"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + QStringLiteral("/cure-trainer.ini");
+
+    testing::internal::CaptureStderr();
+    std::vector<std::string> said;
+    {
+        Program program(path);
+        const ProgramControls controls(program);
+        program.Show();
+        EXPECT_EQ(controls.mobCastTimeEdit.Value(), kStartingSettings.mobCast);
+        QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
+        QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
+        EXPECT_EQ(controls.mobCastTimeEdit.Value(), 8.0);
+        EXPECT_EQ(program.Trainer().CurrentSettings().MobCast, 8.0);
+        said = ProgramLines(testing::internal::GetCapturedStderr());
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("cannot be written"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos);
+    EXPECT_FALSE(QFileInfo(blocker).isDir());
+}
+
+} // namespace
