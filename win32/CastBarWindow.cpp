@@ -36,13 +36,13 @@ void CastBarWindow::Refresh() {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void CastBarWindow::BarMouseDown() {
-    DragWindow();
+void CastBarWindow::BarMouseDown(UINT press, WPARAM pressParam) {
+    DragWindow(press, pressParam);
 }
 
 LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsButtonPress(message)) {
-        BarMouseDown();
+        BarMouseDown(message, wParam);
         return 0;
     }
     switch (message) {

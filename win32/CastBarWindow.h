@@ -19,7 +19,7 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
-    void BarMouseDown(); // pbMobCastMouseDown, pbCharCastMouseDown
+    void BarMouseDown(UINT press, WPARAM pressParam); // pbMobCastMouseDown, pbCharCastMouseDown
 
     const trainer::CastBar& bar_; // pbMobCast, pbCharCast
     Font font_;

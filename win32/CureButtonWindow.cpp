@@ -85,8 +85,8 @@ void CureButtonWindow::SetCureEnabled(bool enabled) {
     EnableWindow(cureButton_, enabled ? TRUE : FALSE);
 }
 
-void CureButtonWindow::FormMouseDown() {
-    DragWindow();
+void CureButtonWindow::FormMouseDown(UINT press, WPARAM pressParam) {
+    DragWindow(press, pressParam);
 }
 
 void CureButtonWindow::sbCureMouseDown() {
@@ -118,7 +118,7 @@ LRESULT CALLBACK CureButtonWindow::ButtonProcedure(HWND hwnd, UINT message, WPAR
 
 LRESULT CureButtonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsButtonPress(message)) {
-        FormMouseDown();
+        FormMouseDown(message, wParam);
         return 0;
     }
     switch (message) {

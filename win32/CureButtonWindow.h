@@ -26,7 +26,7 @@ private:
     void DrawButton(const DRAWITEMSTRUCT& item) const;
 
     void FormCreate();
-    void FormMouseDown();
+    void FormMouseDown(UINT press, WPARAM pressParam);
     void sbCureMouseDown();
     void sbCureClick();
 

@@ -59,7 +59,44 @@ void FloatingWindow::HideFloating() {
     ShowWindow(Handle(), SW_HIDE);
 }
 
-void FloatingWindow::DragWindow() {
+namespace {
+
+// The virtual key of the button a press message is about, as GetAsyncKeyState knows it:
+// the physical button, so swapped buttons swap back.
+int PhysicalButton(UINT press, WPARAM pressParam) {
+    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    switch (press) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return swapped ? VK_RBUTTON : VK_LBUTTON;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        return swapped ? VK_LBUTTON : VK_RBUTTON;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        return VK_MBUTTON;
+    default:
+        return GET_XBUTTON_WPARAM(pressParam) == XBUTTON1 ? VK_XBUTTON1 : VK_XBUTTON2;
+    }
+}
+
+} // namespace
+
+bool FloatingWindow::ButtonStillDown(UINT press, WPARAM pressParam) const {
+    MSG release;
+    if (PeekMessageW(&release, Handle(), WM_LBUTTONUP, WM_MBUTTONDBLCLK, PM_NOREMOVE) != FALSE ||
+        PeekMessageW(&release, Handle(), WM_XBUTTONUP, WM_XBUTTONUP, PM_NOREMOVE) != FALSE) {
+        return false;
+    }
+    return (GetAsyncKeyState(PhysicalButton(press, pressParam)) & 0x8000) != 0;
+}
+
+void FloatingWindow::DragWindow(UINT press, WPARAM pressParam) {
+    // A window manager that is told to move a window after the button is already up
+    // (Wine hands the move to it) keeps the window on the pointer until the next click.
+    if (!ButtonStillDown(press, pressParam)) {
+        return;
+    }
     ReleaseCapture();
     SendMessageW(Handle(), WM_SYSCOMMAND, kMoveByCaption, 0);
 }

@@ -26,12 +26,15 @@ protected:
                                        SIZE clientSize);
 
     // Moves the window as if its caption were dragged, following the mouse until the
-    // pressed button comes up.
-    void DragWindow();
+    // pressed button comes up. `press` is the button's press message (WM_LBUTTONDOWN...)
+    // and its wParam. A press whose button is already up again (a quick click) moves
+    // nothing.
+    void DragWindow(UINT press, WPARAM pressParam);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    bool ButtonStillDown(UINT press, WPARAM pressParam) const;
     // The base's parameters with the sizing frame added, which a borderless window
     // needs in order to be resized by its edges.
     static CreateParams CreateParamsWithSizingFrame(CreateParams params);

@@ -51,6 +51,22 @@ class FloatingWindows(TrainerTestCase):
         self.assertTrue(stayed, "after the release the window still follows the pointer: "
                                 "the move did not end with the button")
 
+    def test_a_quick_click_moves_nothing(self):
+        trainer = self.start_trainer()
+        for name, window in trainer.windows.floating().items():
+            if name == "cure button":
+                continue  # a click on its button cures; beside it, it is the bars' case
+            with self.subTest(window=name):
+                before = self.xt.client_rect(window)
+                # Press and release at once, as a touchpad's tap does.
+                self.xt.click(*before.centre)
+                self.xt.move_pointer(before.x + before.width + 80, before.y - 120)
+                stayed = holds_for(lambda: self.xt.client_rect(window) == before, 0.7)
+                if not stayed:
+                    self.screenshot(f"{name}-follows-the-pointer")
+                    self.xt.press_keys("Escape")
+                self.assertTrue(stayed, f"the {name} moved from {before} after a quick click")
+
     def test_a_drag_from_the_cure_button_cures_and_leaves_the_window(self):
         trainer = self.start_trainer()
         before = self.xt.client_rect(trainer.windows.button)
