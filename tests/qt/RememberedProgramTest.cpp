@@ -2,6 +2,7 @@
 // The program started over the settings file the last run left, as the file may be found:
 // missing, empty, garbled, holding values no spin edit could reach or a place on no
 // screen, or in a folder that cannot be written.
+#include "qt/FloatingWindow.h"
 #include "qt/Program.h"
 #include "qt/SpinEdit.h"
 #include "support/ProgramControls.h"
@@ -46,7 +47,9 @@ struct Shown {
 };
 
 const Shown kStartingSettings{3, 6.0, 0.5, 2.5};
-const QRect kMobBarPlace(498, 516, 236, 24);
+// The bar's outer rectangle: its client area and the sizing frame around it.
+constexpr int kFrame = FloatingWindow::kFrameWidth;
+const QRect kMobBarPlace(498, 516, 236 + 2 * kFrame, 24 + 2 * kFrame);
 
 TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
     struct Case {
@@ -87,7 +90,7 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
         {"a place on no screen",
          Bytes("[MobBar]\nLeft=5000\nTop=5000\nWidth=300\nHeight=30\n"),
          kStartingSettings,
-         QRect(498, 516, 300, 30),
+         QRect(kMobBarPlace.topLeft(), QSize(300, 30)),
          {"MobBar/Left,Top=\"5000,5000\": the window could not be grabbed on any screen; "
           "using 498,516"}},
     };
