@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -49,10 +51,42 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A folder of its own for the settings the program keeps between runs, removed at the
+// end: the benchmark neither reads nor changes the user's.
+class PrivateConfigFolder {
+public:
+    PrivateConfigFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "program_figures-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a folder for the program's settings");
+        }
+        path_ = pattern;
+    }
+    ~PrivateConfigFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateConfigFolder(const PrivateConfigFolder&) = delete;
+    PrivateConfigFolder& operator=(const PrivateConfigFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const PrivateConfigFolder& ConfigFolder() {
+    static const PrivateConfigFolder folder;
+    return folder;
+}
+
 std::unique_ptr<ChildProcess> Start(const std::string& program, const std::string& display) {
     return std::make_unique<ChildProcess>(
         program, std::vector<std::string>{},
-        std::map<std::string, std::string>{{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}});
+        std::map<std::string, std::string>{{"DISPLAY", display},
+                                           {"QT_QPA_PLATFORM", "xcb"},
+                                           {"XDG_CONFIG_HOME", ConfigFolder().Path()}});
 }
 
 TopWindow WaitForMainWindow(XSession& session, const ChildProcess& child) {
