@@ -3,7 +3,7 @@
 // The picture is 42 pixels square: at 48 it is centred with its pixels untouched, and
 // smaller sizes are smooth reductions of it. Larger sizes are left to the icon theme,
 // which scales the nearest one up no worse than this tool could.
-#include "trainer/CurePicture.h"
+#include "qt/CurePicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,20 +12,8 @@
 
 namespace {
 
-QImage Picture() {
-    constexpr int size = trainer::kCurePictureSize;
-    QImage image(size, size, QImage::Format_ARGB32);
-    const trainer::CurePicturePixels& pixels = trainer::CurePicture();
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            image.setPixel(x, y, pixels[static_cast<std::size_t>(y * size + x)]);
-        }
-    }
-    return image;
-}
-
 QImage Icon(int size) {
-    const QImage picture = Picture();
+    const QImage picture = CurePictureImage();
     if (size < picture.width()) {
         return picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

@@ -3,9 +3,11 @@
 
 #include "trainer/CurePicture.h"
 
-#include <QImage>
-
 QPixmap CurePicture() {
+    return QPixmap::fromImage(CurePictureImage());
+}
+
+QImage CurePictureImage() {
     constexpr int size = trainer::kCurePictureSize;
     QImage image(size, size, QImage::Format_ARGB32);
     const trainer::CurePicturePixels& pixels = trainer::CurePicture();
@@ -14,7 +16,7 @@ QPixmap CurePicture() {
             image.setPixel(x, y, pixels[static_cast<std::size_t>(y * size + x)]);
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 QPixmap GreyedPicture(const QPixmap& picture) {
