@@ -146,33 +146,51 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
     }
 }
 
-TEST(RememberedProgram, AFolderThatCannotBeWrittenIsSaidOnceAndStopsNothing) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    // A file where the folder should be: no one, root included, can make the folder.
-    const QString blocker = folder.filePath(QStringLiteral("cure-trainer"));
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString path = blocker + QStringLiteral("/cure-trainer.ini");
+TEST(RememberedProgram, AFileThatCannotBeReadOrWrittenIsSaidOnceAndStopsNothing) {
+    struct Case {
+        const char* name;
+        bool folderIsAFile; // else the file is a folder
+        std::vector<std::string> said;
+    };
+    // Neither can be read or written by anyone, root included.
+    const Case cases[] = {
+        {"a file where the folder should be", true, {"cannot be written"}},
+        {"a folder where the file should be", false, {"cannot be read", "cannot be written"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString settingsFolder = folder.filePath(QStringLiteral("cure-trainer"));
+        const QString path = settingsFolder + QStringLiteral("/cure-trainer.ini");
+        if (c.folderIsAFile) {
+            QFile blocker(settingsFolder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
 
-    testing::internal::CaptureStderr();
-    std::vector<std::string> said;
-    {
-        Program program(path);
-        const ProgramControls controls(program);
-        program.Show();
-        EXPECT_EQ(controls.mobCastTimeEdit.Value(), kStartingSettings.mobCast);
-        QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
-        QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
-        EXPECT_EQ(controls.mobCastTimeEdit.Value(), 8.0);
-        EXPECT_EQ(program.Trainer().CurrentSettings().MobCast, 8.0);
-        said = ProgramLines(testing::internal::GetCapturedStderr());
+        testing::internal::CaptureStderr();
+        std::vector<std::string> said;
+        {
+            Program program(path);
+            const ProgramControls controls(program);
+            program.Show();
+            EXPECT_EQ(controls.mobCastTimeEdit.Value(), kStartingSettings.mobCast);
+            QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
+            QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
+            EXPECT_EQ(controls.mobCastTimeEdit.Value(), 8.0);
+            EXPECT_EQ(program.Trainer().CurrentSettings().MobCast, 8.0);
+            said = ProgramLines(testing::internal::GetCapturedStderr());
+        }
+        ASSERT_EQ(said.size(), c.said.size());
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            EXPECT_NE(said[i].find(c.said[i]), std::string::npos) << said[i];
+            EXPECT_NE(said[i].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos)
+                << said[i];
+        }
+        EXPECT_EQ(QFileInfo(settingsFolder).isDir(), !c.folderIsAFile) << "left as it was";
     }
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("cannot be written"), std::string::npos) << said[0];
-    EXPECT_NE(said[0].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos);
-    EXPECT_FALSE(QFileInfo(blocker).isDir());
 }
 
 } // namespace
