@@ -28,6 +28,24 @@ void BitmapButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+bool BitmapButton::event(QEvent* event) {
+    // A disabled QAbstractButton keeps the mouse's events to itself; this one passes
+    // them on to its window, as any other disabled control does.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (!isEnabled()) {
+            return QWidget::event(event);
+        }
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(event);
+}
+
 void BitmapButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton bevel;

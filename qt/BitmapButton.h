@@ -10,6 +10,7 @@
 //
 // MouseDown reports a press of any mouse button at the moment of the press. When the
 // receiver disables the button there, the press ends with it, so no click follows.
+// While disabled, the button passes the mouse's presses on to its window.
 class BitmapButton : public QAbstractButton {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ signals:
     void MouseDown();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

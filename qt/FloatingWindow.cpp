@@ -102,11 +102,17 @@ void FloatingWindow::setVisible(bool visible) {
         // Iconified by the window manager on its own, the window would come back
         // iconified, out of the user's reach, each time the program is restored.
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        // The window manager reads what it may offer when it takes the window on.
-        winId();
-        RestrictWindowManagerActions();
     }
     QWidget::setVisible(visible);
+}
+
+bool FloatingWindow::event(QEvent* event) {
+    // Each native window Qt makes for this one, before it is shown: the window manager
+    // reads what it may offer when it takes the window on.
+    if (event->type() == QEvent::WinIdChange) {
+        RestrictWindowManagerActions();
+    }
+    return QWidget::event(event);
 }
 
 void FloatingWindow::resizeEvent(QResizeEvent* event) {

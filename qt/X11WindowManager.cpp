@@ -30,6 +30,10 @@ constexpr std::uint32_t kMotifMove = 4;
 constexpr std::uint32_t kMotifMinimize = 8;
 constexpr std::uint32_t kMotifClose = 32;
 
+// The toolbar among the types Qt's X11 platform plugin reads from the property
+// "_q_xcb_wm_window_type" of a window it makes.
+constexpr int kQtToolbarType = 0x8;
+
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -167,10 +171,10 @@ std::optional<QPoint> ClientOrigin(const QWindow& window) {
         return std::nullopt;
     }
     xcb_generic_error_t* error = nullptr;
-    const auto attributes = Checked(
-        xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, WindowId(window)), &error),
-        error);
+    const auto attributes =
+        Checked(xcb_get_window_attributes_reply(
+                    connection, xcb_get_window_attributes(connection, WindowId(window)), &error),
+                error);
     const std::optional<xcb_window_t> root = RootOf(connection, window);
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !root) {
         return std::nullopt;
@@ -210,7 +214,10 @@ void CancelMoveResize(const QWindow& window) {
     }
 }
 
-void ForbidMaximizeAndFullScreen(const QWindow& window) {
+void ForbidMaximizeAndFullScreen(QWindow& window) {
+    // Qt makes the native window anew when it is shown after some changes of its flags,
+    // and writes its own type then: this property makes that a toolbar too.
+    window.setProperty("_q_xcb_wm_window_type", kQtToolbarType);
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return;

@@ -39,6 +39,6 @@ void CancelMoveResize(const QWindow& window);
 // offer moving, resizing, minimizing and closing only. Managers read the type when
 // they take the window on, so this comes before it is first shown; and Qt writes both
 // anew whenever the window's flags change, so it comes again after each change.
-void ForbidMaximizeAndFullScreen(const QWindow& window);
+void ForbidMaximizeAndFullScreen(QWindow& window);
 
 } // namespace x11

@@ -14,7 +14,7 @@ packages=(
     # fonts with Cyrillic: without any font Qt draws text as nothing
     fonts-dejavu-core fonts-liberation2
     # the desktop the end-to-end tests drive
-    xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3
+    xvfb openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick python3
     # a Wayland session beside it: a headless compositor and Qt's Wayland plugin
     weston qt6-wayland
     # the Debian package and its checks (CPack's DEB generator needs file and dpkg-shlibdeps)
@@ -31,7 +31,7 @@ windows_packages=(
     wine wine64
     # the desktop the Windows program's end-to-end tests drive, and the Russian locale
     # Wine takes its Windows-1251 code page from
-    xvfb openbox xdotool xclip x11-utils wmctrl imagemagick python3 locales
+    xvfb openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick python3 locales
 )
 
 if [[ ${1:-} == windows ]]; then

@@ -49,6 +49,7 @@ class Desktop:
         self.display = None
         self.env = None
         self._server = None
+        self._window_manager = None
         self._children = []
         self._private_dir = None
 
@@ -156,8 +157,19 @@ class Desktop:
             self.env.pop(name, None)
         return True
 
+    def stop_window_manager(self, how=signal.SIGTERM):
+        """Ends openbox: SIGTERM lets it clean up, SIGKILL leaves its claim on the screen."""
+        os.killpg(self._window_manager.pid, how)
+        self._window_manager.wait()
+        self._children.remove(self._window_manager)
+        self._window_manager = None
+
+    def restart_window_manager(self):
+        if self._window_manager is None:
+            self._start_window_manager()
+
     def _start_window_manager(self):
-        self.spawn(["openbox", "--sm-disable"], log_name="openbox.log")
+        self._window_manager = self.spawn(["openbox", "--sm-disable"], log_name="openbox.log")
         wait_until(
             self._window_manager_answers,
             WINDOW_MANAGER_TIMEOUT,

@@ -21,7 +21,7 @@ from frontends import frontend_for  # noqa: E402
 from harness import Session, TrainerTestCase  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xclip", "xwininfo", "xprop", "wmctrl", "import",
-         "xmessage")
+         "xmessage", "xrandr")
 
 
 def parse_arguments():

@@ -3,15 +3,23 @@
 
 from dataclasses import replace
 
-from bar_pixels import text_span
-from harness import TrainerTestCase
-from trainer_app import CHAR_CAST_EDIT, CURE_BUTTON_FACE, CURE_WINDOW_HANDLE, copy_statistics
+import time
+
+from bar_pixels import frame_thickness, text_span
+from harness import TrainerTestCase, frontends_only
+from trainer_app import (CHAR_CAST_EDIT, CURE_BUTTON_FACE, CURE_WINDOW_HANDLE, REUSE_EDIT,
+                         copy_statistics)
 from waiting import holds_for, wait_until
 
 MOVE_TIMEOUT = 3.0
 STATE_TIMEOUT = 5.0
 ABOVE = "_NET_WM_STATE_ABOVE"
 OTHER_PROGRAM = "cure-e2e-other"
+# Lets the pointer come to rest before a click, as a hand does.
+POINTER_SETTLE = 0.3
+NO_MAXIMIZE = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+               "_NET_WM_ACTION_FULLSCREEN")
+QT_ONLY = "not yet tried with the Windows program under Wine"
 
 
 def drag_handle(name, rect):
@@ -76,6 +84,91 @@ class FloatingWindows(TrainerTestCase):
         copy_statistics(trainer, lambda text: "Кастов перса=1" in text, STATE_TIMEOUT,
                         "the cure to be counted")
         self.assertEqual(self.xt.client_rect(trainer.windows.button), before)
+
+    @frontends_only("qt", reason=QT_ONLY)
+    def test_a_press_on_the_locked_cure_button_drags_its_window(self):
+        trainer = self.start_trainer()
+        trainer.click_control(REUSE_EDIT)
+        self.xt.press_keys(*["Page_Up"] * 5)  # a lockout of 7.5 s, time enough to look
+        trainer.point_at_cure_button()
+        self.xt.click_here(1)
+        copy_statistics(trainer, lambda text: "Кастов перса=1" in text, STATE_TIMEOUT,
+                        "the cure to be counted")
+        window = trainer.windows.button
+        before = self.xt.client_rect(window)
+        face = (before.x + CURE_BUTTON_FACE[0], before.y + CURE_BUTTON_FACE[1])
+        self.xt.drag(face, (face[0] - 50, face[1] - 60))
+        expected = replace(before, x=before.x - 50, y=before.y - 60)
+        wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                   f"the cure window to follow the drag to {expected}",
+                   lambda rect: rect == expected)
+        self.screenshot("moved-by-the-locked-button")
+        text = copy_statistics(trainer, lambda _text: True, STATE_TIMEOUT, "the statistics")
+        self.assertIn("Кастов перса=1", text, "the press on the locked button cured nothing")
+
+    @frontends_only("qt", reason=QT_ONLY)
+    def test_a_left_press_just_below_a_bars_top_edge_drags_it(self):
+        trainer = self.start_trainer()
+        for name in ("mob bar", "char bar"):
+            window = trainer.windows.floating()[name]
+            with self.subTest(name):
+                before = self.xt.client_rect(window)
+                frame = frame_thickness(self.xt.grab(before))
+                start = (before.x + before.width // 2, before.y + frame + 2)
+                self.xt.drag(start, (start[0] - 70, start[1] - 45))
+                expected = replace(before, x=before.x - 70, y=before.y - 45)
+                wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                           f"the {name} to follow the drag to {expected}",
+                           lambda rect: rect == expected)
+
+    @frontends_only("qt", reason=QT_ONLY)
+    def test_a_quick_click_on_a_bars_frame_resizes_nothing(self):
+        # A touchpad's tap on the sizing frame: press and release with no time between.
+        trainer = self.start_trainer()
+        window = trainer.windows.mob_bar
+        before = self.xt.client_rect(window)
+        edge = (before.x + before.width - 1, before.y + before.height // 2)
+        self.xt.move_pointer(*edge)
+        time.sleep(POINTER_SETTLE)
+        self.xt.click_here(1)
+        away = (edge[0] + 90, edge[1] - 120)
+        self.xt.move_pointer(*away)
+        self.assert_move_ended(window, before, away)
+
+    @frontends_only("qt", reason="what a window manager offers is the X11 program's to ask")
+    def test_they_offer_no_maximize_or_full_screen(self):
+        trainer = self.start_trainer()
+        self.assert_no_maximize_offered(trainer.windows, "at start")
+        # Shown again after a minimize, they may be new windows to the window manager.
+        self.xt.minimize(trainer.windows.main)
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), STATE_TIMEOUT,
+                   "the floating windows hidden", lambda shown: not shown)
+        self.xt.activate(trainer.windows.main)
+        self.assert_no_maximize_offered(trainer.find_windows(STATE_TIMEOUT), "after a restore")
+
+    def assert_no_maximize_offered(self, windows, when):
+        for name, window in windows.floating().items():
+            with self.subTest(when=when, window=name):
+                offered = self.xt.allowed_actions(window)
+                self.assertIn("_NET_WM_ACTION_MOVE", offered)
+                self.assertIn("_NET_WM_ACTION_RESIZE", offered)
+                self.assertFalse(offered & set(NO_MAXIMIZE), sorted(offered))
+
+    @frontends_only("qt", reason=QT_ONLY)
+    def test_a_bar_the_window_manager_iconified_comes_back_with_the_main_window(self):
+        trainer = self.start_trainer()
+        # The window manager may refuse to iconify a bar on its own; if it does not, the
+        # bar must come back all the same.
+        self.xt.minimize(trainer.windows.char_bar)
+        self.xt.minimize(trainer.windows.main)
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.main), STATE_TIMEOUT,
+                   "the main window minimized", lambda shown: not shown)
+        self.xt.activate(trainer.windows.main)
+        restored = trainer.find_windows(STATE_TIMEOUT)
+        wait_until(lambda: {name: self.xt.is_viewable(w)
+                            for name, w in restored.floating().items()},
+                   STATE_TIMEOUT, "all three floating windows shown again",
+                   lambda shown: all(shown.values()))
 
     def test_a_drag_on_the_frame_resizes_a_bar_and_its_content(self):
         trainer = self.start_trainer()

@@ -25,6 +25,7 @@ CURE_CAST = 0.525
 REPEAT_BOX = Rect(28, 36, 121, 17)
 COPY_BUTTON = Rect(492, 192, 75, 25)
 CHAR_CAST_EDIT = Rect(144, 116, 105, 21)
+REUSE_EDIT = Rect(144, 140, 105, 21)
 
 # Cure button window: the button covers its left part; right of it is the drag handle.
 CURE_BUTTON_FACE = (20, 18)

@@ -211,6 +211,33 @@ class XTools:
 
     # Screen
 
+    def set_screen_size(self, width, height):
+        """Switches the screen to width x height while programs run, as a monitor change
+        does; the server can only shrink below the size it started with."""
+        mode = f"{width}x{height}"
+        listing = self.text("xrandr")
+        output = re.search(r"^(\S+) connected", listing, re.M).group(1)
+        if not re.search(rf"^\s+{mode}\s", listing, re.M):
+            self.run("xrandr", "--newmode", mode, "0", str(width), "0", "0", "0",
+                     str(height), "0", "0", "0")
+            self.run("xrandr", "--addmode", output, mode)
+        self.run("xrandr", "--output", output, "--mode", mode, "--fb", mode)
+
+    def frame_rect(self, window):
+        """The window with the window manager's frame around it, or None once it is gone."""
+        client = self.client_rect(window)
+        if client is None:
+            return None
+        left, right, top, bottom = self.frame_extents(window) or (0, 0, 0, 0)
+        return Rect(client.x - left, client.y - top, client.width + left + right,
+                    client.height + top + bottom)
+
+    def allowed_actions(self, window):
+        out = self.text("xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS", check=False)
+        if "=" not in out:
+            return frozenset()
+        return frozenset(atom.strip() for atom in out.split("=", 1)[1].split(",") if atom.strip())
+
     def screenshot(self, path):
         self.run("import", "-window", "root", path)
 

@@ -102,7 +102,7 @@ TEST_F(CureButton, APressBesideItOrOnItWhileLockedDragsTheWindow) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button);
         const QPoint before = cureWindow.pos();
-        Drag(cureWindow, {20, 18}, {30, 12}, button);
+        Drag(controls.cureButton, {24, 22}, {30, 12}, button);
         EXPECT_EQ(cureWindow.pos(), before + QPoint(30, 12)) << "the locked button drags";
     }
 }

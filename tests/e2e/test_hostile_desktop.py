@@ -1,0 +1,83 @@
+# SPDX-License-Identifier: MIT
+"""The floating windows on desktops that make life hard: small and scaled screens, a
+screen that shrinks while the program runs, a window manager that dies or is not there."""
+
+import signal
+from dataclasses import replace
+
+from harness import TrainerTestCase, frontends_only
+from waiting import wait_until
+from xtools import Rect
+
+SCREEN = Rect(0, 0, 1600, 1000)  # the suite's screen
+SMALL_SCREEN = Rect(0, 0, 800, 600)
+PLACE_TIMEOUT = 5.0
+MOVE_TIMEOUT = 3.0
+
+
+def inside(outer, rect):
+    return (rect is not None and rect.x >= outer.x and rect.y >= outer.y
+            and rect.x + rect.width <= outer.x + outer.width
+            and rect.y + rect.height <= outer.y + outer.height)
+
+
+@frontends_only("qt", reason="not yet tried with the Windows program under Wine")
+class SmallScreens(TrainerTestCase):
+    def use_small_screen(self):
+        self.xt.set_screen_size(SMALL_SCREEN.width, SMALL_SCREEN.height)
+        self.addCleanup(self.xt.set_screen_size, SCREEN.width, SCREEN.height)
+
+    def assert_all_four_inside(self, trainer, screen):
+        windows = dict(trainer.windows.floating(), main=trainer.windows.main)
+
+        def frames():
+            return {name: self.xt.frame_rect(window) for name, window in windows.items()}
+
+        wait_until(frames, PLACE_TIMEOUT, f"all four windows wholly inside {screen}",
+                   lambda found: all(inside(screen, rect) for rect in found.values()))
+
+    def test_on_a_small_screen_all_four_open_wholly_on_it(self):
+        self.use_small_screen()
+        trainer = self.start_trainer()
+        self.assert_all_four_inside(trainer, SMALL_SCREEN)
+
+    def test_when_the_screen_shrinks_all_four_move_onto_it(self):
+        trainer = self.start_trainer()
+        self.use_small_screen()
+        self.assert_all_four_inside(trainer, SMALL_SCREEN)
+
+    def test_at_twice_the_scale_all_four_lie_wholly_on_the_screen(self):
+        trainer = self.start_trainer(extra_env={"QT_SCALE_FACTOR": "2"})
+        self.assert_all_four_inside(trainer, SCREEN)
+
+
+@frontends_only("qt", reason="not yet tried with the Windows program under Wine")
+class WithoutWindowManager(TrainerTestCase):
+    def drop_window_manager(self, how):
+        self.session.desktop.stop_window_manager(how)
+        self.addCleanup(self.session.desktop.restart_window_manager)
+
+    def assert_drags_move_and_frame_resizes(self, trainer):
+        window = trainer.windows.mob_bar
+        before = self.xt.client_rect(window)
+        start = before.centre
+        self.xt.drag(start, (start[0] - 60, start[1] - 50))
+        moved = replace(before, x=before.x - 60, y=before.y - 50)
+        wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                   f"the mob bar to follow a left drag to {moved}", lambda rect: rect == moved)
+        edge = (moved.x + moved.width - 1, moved.y + moved.height // 2)
+        self.xt.drag(edge, (edge[0] + 70, edge[1]))
+        grown = replace(moved, width=moved.width + 70)
+        wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                   f"the mob bar to grow by its frame to {grown}", lambda rect: rect == grown)
+
+    def test_after_the_window_manager_died_a_bar_still_moves_and_resizes(self):
+        trainer = self.start_trainer()
+        # Killed, it leaves its claim on the screen behind.
+        self.drop_window_manager(signal.SIGKILL)
+        self.assert_drags_move_and_frame_resizes(trainer)
+
+    def test_without_a_window_manager_a_bar_moves_and_resizes(self):
+        self.drop_window_manager(signal.SIGTERM)
+        trainer = self.start_trainer()
+        self.assert_drags_move_and_frame_resizes(trainer)
