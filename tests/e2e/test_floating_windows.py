@@ -85,7 +85,6 @@ class FloatingWindows(TrainerTestCase):
                         "the cure to be counted")
         self.assertEqual(self.xt.client_rect(trainer.windows.button), before)
 
-    @frontends_only("qt", reason=QT_ONLY)
     def test_a_press_on_the_locked_cure_button_drags_its_window(self):
         trainer = self.start_trainer()
         trainer.click_control(REUSE_EDIT)
@@ -154,7 +153,6 @@ class FloatingWindows(TrainerTestCase):
                 self.assertIn("_NET_WM_ACTION_RESIZE", offered)
                 self.assertFalse(offered & set(NO_MAXIMIZE), sorted(offered))
 
-    @frontends_only("qt", reason=QT_ONLY)
     def test_a_bar_the_window_manager_iconified_comes_back_with_the_main_window(self):
         trainer = self.start_trainer()
         # The window manager may refuse to iconify a bar on its own; if it does not, the

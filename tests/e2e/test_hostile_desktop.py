@@ -21,7 +21,6 @@ def inside(outer, rect):
             and rect.y + rect.height <= outer.y + outer.height)
 
 
-@frontends_only("qt", reason="not yet tried with the Windows program under Wine")
 class SmallScreens(TrainerTestCase):
     def use_small_screen(self):
         self.xt.set_screen_size(SMALL_SCREEN.width, SMALL_SCREEN.height)
@@ -41,11 +40,14 @@ class SmallScreens(TrainerTestCase):
         trainer = self.start_trainer()
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
 
+    @frontends_only("qt", reason="the Windows program under Wine has not been seen to hear of "
+                                 "a screen that changes while it runs")
     def test_when_the_screen_shrinks_all_four_move_onto_it(self):
         trainer = self.start_trainer()
         self.use_small_screen()
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
 
+    @frontends_only("qt", reason="Qt's scale factor; the Windows program does not scale itself")
     def test_at_twice_the_scale_all_four_lie_wholly_on_the_screen(self):
         trainer = self.start_trainer(extra_env={"QT_SCALE_FACTOR": "2"})
         self.assert_all_four_inside(trainer, SCREEN)
