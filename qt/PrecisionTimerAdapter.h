@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "timing/PrecisionTimer.h"
+#include "qt/PrecisionTimer.h"
 #include "trainer/Timer.h"
 
 // Lets the trainer switch a precision timer, which keeps the trainer's timer rules by

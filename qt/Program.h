@@ -9,7 +9,7 @@
 #include "qt/PrecisionTimerAdapter.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
-#include "timing/PrecisionTimer.h"
+#include "qt/PrecisionTimer.h"
 #include "trainer/TickCount.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "timing/platform/DeadlineSleep.h"
+#include "timing/TickClock.h"
 
 namespace timing {
 

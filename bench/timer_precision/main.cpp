@@ -5,8 +5,8 @@
 #include "BusyLoad.h"
 #include "LatenessStats.h"
 #include "TickProbe.h"
-#include "bench/ThreadWakeups.h"
-#include "timing/PrecisionTimer.h"
+#include "ThreadWakeups.h"
+#include "qt/PrecisionTimer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -94,12 +94,12 @@ int main(int argc, char** argv) {
     const double uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / runSeconds;
     // Lets the worker see the switch off and go to sleep before its wake-ups are counted.
     RunEventLoopFor(100ms);
-    const std::uint64_t switchesWhileOn = ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName);
+    const std::uint64_t switchesWhileOn = ContextSwitchesOfThreadsNamed(timing::PrecisionTimer::kThreadName);
 
     // The precision timer is off now; its thread should not wake at all.
     RunEventLoopFor(1s);
     const std::uint64_t switchesWhileOff =
-        ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName) - switchesWhileOn;
+        ContextSwitchesOfThreadsNamed(timing::PrecisionTimer::kThreadName) - switchesWhileOn;
     busy.reset();
 
     const LatenessStats p = Summarize(precisionProbe.LatenessMs());

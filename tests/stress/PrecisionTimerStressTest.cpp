@@ -3,8 +3,8 @@
 // timers in random order on the UI thread, some of them from inside a tick and some
 // while ticks wait for a busy UI thread: nothing may hang, no tick may come to a timer
 // that is off or gone, and every worker thread must end.
+#include "qt/PrecisionTimer.h"
 #include "support/RunSeed.h"
-#include "timing/PrecisionTimer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "EventLoop.h"
+#include "TestEventLoop.h"
 #include "TickLog.h"
 #include "timing/PrecisionTimer.h"
 
-#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -12,50 +11,81 @@
 namespace {
 
 using namespace std::chrono_literals;
+using timing::PrecisionTimer;
+using timing::ThreadPriority;
 
 TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000U);
-    EXPECT_EQ(timer.ThreadPriority(), QThread::NormalPriority);
-    EXPECT_FALSE(timer.OnTimer());
+    EXPECT_EQ(timer.Priority(), ThreadPriority::Normal);
+    EXPECT_FALSE(timer.HasOnTick());
 }
 
 TEST(PrecisionTimerDelivery, KeepsThePriorityItIsGivenBeforeAndWhileRunning) {
-    TPrecisionTimer timer(nullptr);
-    timer.SetThreadPriority(QThread::HighestPriority);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
+    int ticks = 0;
+    timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
+    timer.SetPriority(ThreadPriority::Highest);
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    EXPECT_EQ(timer.ThreadPriority(), QThread::HighestPriority);
-    timer.SetThreadPriority(QThread::LowPriority);
-    EXPECT_EQ(timer.ThreadPriority(), QThread::LowPriority);
+    EXPECT_EQ(timer.Priority(), ThreadPriority::Highest);
+    timer.SetPriority(ThreadPriority::Idle);
+    EXPECT_EQ(timer.Priority(), ThreadPriority::Idle);
+    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s)) << "the idle worker still ticks";
 }
 
-TEST(PrecisionTimerDelivery, RunsEveryTickOnTheOwnersThreadWithTheTimerAsSender) {
-    QObject owner;
-    auto* timer = new TPrecisionTimer(&owner);
+TEST(PrecisionTimerDelivery, RunsEveryTickOnTheOwnersThread) {
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     int ticks = 0;
     int foreign = 0;
-    timer->SetOnTimer([&](TPrecisionTimer& sender) {
+    timer.SetOnTick([&](timing::TickClock::time_point) {
         ++ticks;
-        if (&sender != timer || QThread::currentThread() != owner.thread()) {
-            ++foreign;
-        }
+        foreign += loop.OnLoopThread() ? 0 : 1;
     });
-    timer->SetInterval(10);
-    timer->SetEnabled(true);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 10; }, 5s));
+    timer.SetInterval(10);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= 10; }, 5s));
     EXPECT_EQ(foreign, 0);
 }
 
+TEST(PrecisionTimerDelivery, EachTickCarriesItsGridInstantAndRunsNoEarlier) {
+    constexpr auto period = 10ms;
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
+    TickLog log;
+    log.Attach(timer);
+    timer.SetInterval(static_cast<std::uint32_t>(period.count()));
+    const auto before = TickLog::Clock::now();
+    timer.SetEnabled(true);
+    const auto after = TickLog::Clock::now();
+    ASSERT_TRUE(loop.RunUntil([&] { return log.dues.size() >= 10; }, 5s));
+
+    EXPECT_GE(log.dues.front(), before + period);
+    EXPECT_LE(log.dues.front(), after + period);
+    for (std::size_t i = 0; i < log.dues.size(); ++i) {
+        EXPECT_GE(log.times[i], log.dues[i]) << "tick " << i << " ran before its grid instant";
+        if (i > 0) {
+            const auto step = log.dues[i] - log.dues[i - 1];
+            // A skipped tick makes the step a larger multiple, never another length.
+            EXPECT_GT(step, 0ms);
+            EXPECT_EQ(step % period, 0ms) << "tick " << i << " left the grid";
+        }
+    }
+}
+
 TEST(PrecisionTimerDelivery, FirstTickComesOneFullIntervalAfterTheSwitchOn) {
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     TickLog log;
     log.Attach(timer);
     timer.SetInterval(100);
     const auto switchedOn = TickLog::Clock::now();
     timer.SetEnabled(true);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return !log.times.empty(); }, 5s));
+    ASSERT_TRUE(loop.RunUntil([&] { return !log.times.empty(); }, 5s));
     EXPECT_GE(MillisecondsBetween(switchedOn, log.times.front()), 100.0);
 }
 
@@ -64,7 +94,7 @@ TEST(PrecisionTimerDelivery, FirstTickComesOneFullIntervalAfterTheSwitchOn) {
 // timer first starts a new period whose ticks must not run inside the old tick either.
 struct ReentryCase {
     const char* name;
-    void (*beforeServingEvents)(TPrecisionTimer&);
+    void (*beforeServingEvents)(PrecisionTimer&);
 };
 
 void PrintTo(const ReentryCase& c, std::ostream* os) {
@@ -73,68 +103,117 @@ void PrintTo(const ReentryCase& c, std::ostream* os) {
 
 class NoReentryTest : public testing::TestWithParam<ReentryCase> {};
 
-TEST_P(NoReentryTest, NeverRunsOnTimerInsideItself) {
-    TPrecisionTimer timer(nullptr);
+TEST_P(NoReentryTest, NeverRunsTheHandlerInsideItself) {
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     int depth = 0;
     int deepest = 0;
     int ticks = 0;
-    timer.SetOnTimer([&](TPrecisionTimer& sender) {
+    timer.SetOnTick([&](timing::TickClock::time_point) {
         ++ticks;
         ++depth;
         deepest = std::max(deepest, depth);
         if (depth == 1) {
-            GetParam().beforeServingEvents(sender);
-            RunEventLoopFor(30ms);
+            GetParam().beforeServingEvents(timer);
+            loop.RunFor(30ms);
         }
         --depth;
     });
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 5; }, 5s));
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= 5; }, 5s));
     EXPECT_EQ(deepest, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Delivery, NoReentryTest,
-    testing::Values(ReentryCase{"ServingTheEventLoop", [](TPrecisionTimer&) {}},
-                    ReentryCase{"RestartingItsTimerThenServingTheEventLoop",
-                                [](TPrecisionTimer& timer) {
-                                    timer.SetInterval(timer.Interval() == 5 ? 6 : 5);
-                                }}),
-    [](const testing::TestParamInfo<ReentryCase>& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Delivery, NoReentryTest,
+                         testing::Values(ReentryCase{"ServingTheEventLoop", [](PrecisionTimer&) {}},
+                                         ReentryCase{"RestartingItsTimerThenServingTheEventLoop",
+                                                     [](PrecisionTimer& timer) {
+                                                         timer.SetInterval(
+                                                             timer.Interval() == 5 ? 6 : 5);
+                                                     }}),
+                         [](const testing::TestParamInfo<ReentryCase>& testInfo) {
+                             return testInfo.param.name;
+                         });
 
-TEST(PrecisionTimerDelivery, DropsAnExceptionFromOnTimerAndTicksOn) {
-    TPrecisionTimer timer(nullptr);
+TEST(PrecisionTimerDelivery, DropsAnExceptionFromTheHandlerAndTicksOn) {
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     int ticks = 0;
-    timer.SetOnTimer([&](TPrecisionTimer&) {
+    timer.SetOnTick([&](timing::TickClock::time_point) {
         ++ticks;
         throw std::runtime_error("handler failed");
     });
     timer.SetInterval(10);
     timer.SetEnabled(true);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return ticks >= 5; }, 5s));
+    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 5; }, 5s));
     EXPECT_TRUE(timer.Enabled());
 }
 
 TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnDeliversNothing) {
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     int ticks = 0;
-    timer.SetOnTimer([&](TPrecisionTimer&) { ++ticks; });
+    timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
     timer.SetInterval(0);
     timer.SetEnabled(true);
-    RunEventLoopFor(200ms);
+    loop.RunFor(200ms);
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(timer.Enabled());
 }
 
 TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnTicksOnceItGetsAPositiveInterval) {
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     int ticks = 0;
-    timer.SetOnTimer([&](TPrecisionTimer&) { ++ticks; });
+    timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
     timer.SetInterval(0);
     timer.SetEnabled(true);
     timer.SetInterval(10);
-    EXPECT_TRUE(RunEventLoopUntil([&] { return ticks >= 3; }, 5s));
+    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s));
 }
+
+// An owner that loses a tick (its window closed, its queue dropped) or refuses one must
+// not leave the worker waiting for it: the next ticks come as usual.
+struct LostTickCase {
+    const char* name;
+    void (*loseTicks)(TestEventLoop&);
+};
+
+void PrintTo(const LostTickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LostTickTest : public testing::TestWithParam<LostTickCase> {};
+
+TEST_P(LostTickTest, TheTimerTicksOnAfterwards) {
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
+    int ticks = 0;
+    timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+    GetParam().loseTicks(loop);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivery, LostTickTest,
+                         testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
+                                                      [](TestEventLoop& loop) {
+                                                          for (int i = 0; i < 5; ++i) {
+                                                              std::this_thread::sleep_for(12ms);
+                                                              loop.DropPending();
+                                                          }
+                                                      }},
+                                         LostTickCase{"RefusedByTheOwner",
+                                                      [](TestEventLoop& loop) {
+                                                          loop.SetRefusing(true);
+                                                          std::this_thread::sleep_for(50ms);
+                                                          loop.SetRefusing(false);
+                                                      }}),
+                         [](const testing::TestParamInfo<LostTickCase>& testInfo) {
+                             return testInfo.param.name;
+                         });
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EventLoop.h"
+#include "TestEventLoop.h"
 #include "TickLog.h"
 #include "timing/PrecisionTimer.h"
 
@@ -64,8 +64,11 @@ TEST(PrecisionTimerStart, TriesAgainToCreateAThreadThatCouldNotBeCreated) {
     if (!kAddressSpaceCanBeCapped) {
         GTEST_SKIP() << "a sanitized process cannot run with its address space capped";
     }
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    timing::PrecisionTimer timer(loop);
     TickLog log;
+    log.times.reserve(64);
+    log.dues.reserve(64);
     log.Attach(timer);
     timer.SetInterval(20);
     {
@@ -75,12 +78,12 @@ TEST(PrecisionTimerStart, TriesAgainToCreateAThreadThatCouldNotBeCreated) {
         }
         timer.SetEnabled(true);
         // Long enough for several failed tries, so the pause between them has grown.
-        RunEventLoopFor(150ms);
+        loop.RunFor(150ms);
     }
     if (!log.times.empty()) {
         GTEST_SKIP() << "a thread was created despite the cap (glibc reused a cached stack)";
     }
-    EXPECT_TRUE(RunEventLoopUntil([&] { return !log.times.empty(); }, 5s))
+    EXPECT_TRUE(loop.RunUntil([&] { return !log.times.empty(); }, 5s))
         << "no tick came after threads could be created again";
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "EventLoop.h"
-#include "bench/ThreadWakeups.h"
+#include "TestEventLoop.h"
+#include "ThreadWakeups.h"
 #include "timing/PrecisionTimer.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +9,23 @@
 namespace {
 
 using namespace std::chrono_literals;
+using timing::PrecisionTimer;
 
 TEST(PrecisionTimerWakeups, AStoppedTimersThreadSleepsWithoutWakingUp) {
-    TPrecisionTimer timer(nullptr);
+    TestEventLoop loop;
+    PrecisionTimer timer(loop);
     timer.SetInterval(5);
-    const std::uint64_t beforeRunning = ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName);
+    const std::uint64_t beforeRunning = ContextSwitchesOfThreadsNamed(PrecisionTimer::kThreadName);
     timer.SetEnabled(true);
-    RunEventLoopFor(200ms);
+    loop.RunFor(200ms);
     timer.SetEnabled(false);
-    RunEventLoopFor(50ms);
-    const std::uint64_t stopped = ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName);
+    loop.RunFor(50ms);
+    const std::uint64_t stopped = ContextSwitchesOfThreadsNamed(PrecisionTimer::kThreadName);
     ASSERT_GT(stopped - beforeRunning, 10U) << "the worker thread was not found by its name";
 
     std::this_thread::sleep_for(1s);
     // Zero is what a wait with no time-out gives; one is allowed for a stray signal.
-    EXPECT_LE(ContextSwitchesOfThreadsNamed(kPrecisionTimerThreadName) - stopped, 1U);
+    EXPECT_LE(ContextSwitchesOfThreadsNamed(PrecisionTimer::kThreadName) - stopped, 1U);
 }
 
 } // namespace

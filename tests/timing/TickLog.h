@@ -7,14 +7,23 @@
 #include <cmath>
 #include <vector>
 
-// Records when a timer's ticks arrive.
+// Records when a timer's ticks arrive, and the grid instants they carry.
 struct TickLog {
-    using Clock = std::chrono::steady_clock;
+    using Clock = timing::TickClock;
 
     std::vector<Clock::time_point> times;
+    std::vector<Clock::time_point> dues;
 
-    void Attach(TPrecisionTimer& timer) {
-        timer.SetOnTimer([this](TPrecisionTimer&) { times.push_back(Clock::now()); });
+    void Attach(timing::PrecisionTimer& timer) {
+        timer.SetOnTick([this](Clock::time_point due) {
+            times.push_back(Clock::now());
+            dues.push_back(due);
+        });
+    }
+
+    void Clear() {
+        times.clear();
+        dues.clear();
     }
 };
 

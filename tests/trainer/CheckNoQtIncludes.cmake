@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Fails when a source of the trainer includes a Qt header.
-file(GLOB sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+# Fails when a source under SOURCE_DIR (a part of the engine, named PART) includes a
+# Qt header.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(offenders "")
 foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
@@ -9,7 +10,7 @@ foreach(source IN LISTS sources)
     endif()
 endforeach()
 if(offenders)
-    message(FATAL_ERROR "The trainer must not include Qt:\n${offenders}")
+    message(FATAL_ERROR "The ${PART} must not include Qt:\n${offenders}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} trainer sources, none includes Qt")
+message(STATUS "${count} ${PART} sources, none includes Qt")

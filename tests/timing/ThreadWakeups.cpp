@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bench/ThreadWakeups.h"
+#include "ThreadWakeups.h"
 
 #include <filesystem>
 #include <fstream>

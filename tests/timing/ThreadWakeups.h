@@ -8,6 +8,3 @@
 // far (voluntary and forced switches together): a sleeping thread that never wakes adds
 // nothing. Read from /proc/self/task, so Linux only; 0 when no such thread runs.
 std::uint64_t ContextSwitchesOfThreadsNamed(std::string_view name);
-
-// The name the precision timer gives its worker thread.
-inline constexpr std::string_view kPrecisionTimerThreadName = "PrecisionTimer";

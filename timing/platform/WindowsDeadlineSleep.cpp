@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "timing/platform/DeadlineSleep.h"
+
+// <windows.h> first: the other Windows headers rely on its types.
+// clang-format off
+#include <windows.h>
+#include <avrt.h>
+#include <timeapi.h>
+// clang-format on
+
+#include <algorithm>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace timing {
+namespace {
+
+// Windows 10 1803 and later wake a high-resolution waitable timer within about half a
+// millisecond of its due time without touching the system's timer resolution. Older
+// systems refuse the flag, and their plain timers fire only on the system timer's
+// ticks (15.6 ms by default), so the timer raises that resolution to 1 ms while a
+// period runs, and gives it back as soon as none does: a raised resolution costs the
+// whole machine power.
+HANDLE CreateDeadlineTimer(bool& highResolution) {
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                          TIMER_ALL_ACCESS);
+    highResolution = timer != nullptr;
+    if (timer == nullptr) {
+        timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    }
+    return timer;
+}
+
+// A waitable timer's relative due time: negative, in 100 ns units, at least one unit.
+LARGE_INTEGER RelativeDueTime(TickClock::duration remaining) {
+    const auto units =
+        std::chrono::ceil<std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>>(remaining);
+    LARGE_INTEGER due;
+    due.QuadPart = -std::max<LONGLONG>(1, units.count());
+    return due;
+}
+
+int WindowsPriority(ThreadPriority priority) {
+    switch (priority) {
+    case ThreadPriority::Idle:
+        return THREAD_PRIORITY_IDLE;
+    case ThreadPriority::Lowest:
+        return THREAD_PRIORITY_LOWEST;
+    case ThreadPriority::Lower:
+        return THREAD_PRIORITY_BELOW_NORMAL;
+    case ThreadPriority::Higher:
+        return THREAD_PRIORITY_ABOVE_NORMAL;
+    case ThreadPriority::Highest:
+        return THREAD_PRIORITY_HIGHEST;
+    case ThreadPriority::TimeCritical:
+        return THREAD_PRIORITY_TIME_CRITICAL;
+    case ThreadPriority::Normal:
+        break;
+    }
+    return THREAD_PRIORITY_NORMAL;
+}
+
+} // namespace
+
+struct DeadlineSleep::Native {
+    // Auto-reset: one Wake ends one sleep, or the next one.
+    HANDLE wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    bool highResolution = false;
+    HANDLE timer = CreateDeadlineTimer(highResolution);
+    bool resolutionRaised = false;
+    HANDLE multimediaTask = nullptr;
+};
+
+DeadlineSleep::DeadlineSleep() : native_(std::make_unique<Native>()) {}
+
+DeadlineSleep::~DeadlineSleep() {
+    if (native_->timer != nullptr) {
+        CloseHandle(native_->timer);
+    }
+    if (native_->wake != nullptr) {
+        CloseHandle(native_->wake);
+    }
+}
+
+void DeadlineSleep::SleepUntil(std::unique_lock<std::mutex>& lock, TickClock::time_point deadline) {
+    // The deadline is absolute on the grid's clock (the performance counter); the timer
+    // is armed with what remains of it just before the wait, so the sleep never drifts
+    // from the grid, and a wake-up before the deadline just sleeps again.
+    const TickClock::duration remaining = deadline - TickClock::now();
+    if (remaining <= TickClock::duration::zero()) {
+        return;
+    }
+    const LARGE_INTEGER due = RelativeDueTime(remaining);
+    lock.unlock();
+    if (native_->timer != nullptr &&
+        SetWaitableTimer(native_->timer, &due, 0, nullptr, nullptr, FALSE)) {
+        const HANDLE handles[] = {native_->wake, native_->timer};
+        WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+    } else {
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(remaining);
+        WaitForSingleObject(native_->wake, static_cast<DWORD>(milliseconds.count()));
+    }
+    lock.lock();
+}
+
+void DeadlineSleep::SleepUntilWoken(std::unique_lock<std::mutex>& lock) {
+    // The timer is left out: one still armed from a period that ended fires unheard.
+    lock.unlock();
+    WaitForSingleObject(native_->wake, INFINITE);
+    lock.lock();
+}
+
+void DeadlineSleep::Wake() {
+    SetEvent(native_->wake);
+}
+
+void DeadlineSleep::EnterPeriod() {
+    if (!native_->highResolution && !native_->resolutionRaised) {
+        native_->resolutionRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
+    }
+    // The multimedia class scheduler runs the worker ahead of ordinary busy threads when
+    // it wakes, for the short time it needs each tick; its share of the CPU stays what
+    // it uses. Registered per period, so a stopped timer's thread is an ordinary one.
+    if (native_->multimediaTask == nullptr) {
+        DWORD taskIndex = 0;
+        native_->multimediaTask = AvSetMmThreadCharacteristicsW(L"Games", &taskIndex);
+    }
+}
+
+void DeadlineSleep::LeavePeriod() {
+    if (native_->multimediaTask != nullptr) {
+        AvRevertMmThreadCharacteristics(native_->multimediaTask);
+        native_->multimediaTask = nullptr;
+    }
+    if (native_->resolutionRaised) {
+        timeEndPeriod(1);
+        native_->resolutionRaised = false;
+    }
+}
+
+void NameWorkerThread(const char* name) {
+    // SetThreadDescription came with Windows 10 1607: looked up, not linked, so the
+    // program still starts on older systems.
+    using SetDescription = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    const FARPROC found =
+        kernel != nullptr ? GetProcAddress(kernel, "SetThreadDescription") : nullptr;
+    if (found == nullptr) {
+        return;
+    }
+    const auto setDescription =
+        reinterpret_cast<SetDescription>(reinterpret_cast<void (*)()>(found));
+    wchar_t wide[64] = {};
+    for (std::size_t i = 0; name[i] != '\0' && i + 1 < std::size(wide); ++i) {
+        wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(name[i]));
+    }
+    setDescription(GetCurrentThread(), wide);
+}
+
+void SetWorkerPriority(ThreadPriority priority) {
+    SetThreadPriority(GetCurrentThread(), WindowsPriority(priority));
+}
+
+void RequestPromptWakeUps() {
+    // Nothing to ask for on Windows: a thread woken by its message queue or an event
+    // gets a priority boost for its next time slice, the foreground one more so.
+}
+
+} // namespace timing
