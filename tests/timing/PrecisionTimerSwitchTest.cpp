@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 using timing::PrecisionTimer;
 
 // Long periods and an action half-way between two ticks: a kept phase and a restarted
-// one then differ by half a period, far more than a busy machine's delays.
+// one then differ by half a period. The phase is read from the grid instants the ticks
+// carry, which a busy machine delays only by a whole number of periods.
 constexpr std::uint32_t kPeriod = 200;
 constexpr double kTolerance = 60.0;
 
@@ -41,8 +42,8 @@ TEST_P(PhaseKeptTest, LeavesARunningTimersPhaseAlone) {
     GetParam().act(timer);
     const std::size_t ticksBefore = log.times.size();
     ASSERT_TRUE(loop.RunUntil([&] { return log.times.size() >= ticksBefore + 3; }, 5s));
-    for (std::size_t i = ticksBefore; i < log.times.size(); ++i) {
-        EXPECT_LT(PhaseMilliseconds(switchedOn, log.times[i], kPeriod), kTolerance)
+    for (std::size_t i = ticksBefore; i < log.dues.size(); ++i) {
+        EXPECT_LT(PhaseMilliseconds(switchedOn, log.dues[i], kPeriod), kTolerance)
             << "tick " << i << " left the grid that began at the switch on";
     }
 }
@@ -69,8 +70,8 @@ TEST(PrecisionTimerSwitch, ANewIntervalRestartsThePeriodFromTheChange) {
     const std::size_t ticksBefore = log.times.size();
     ASSERT_TRUE(loop.RunUntil([&] { return log.times.size() >= ticksBefore + 3; }, 5s));
     EXPECT_GE(MillisecondsBetween(changed, log.times[ticksBefore]), newPeriod);
-    for (std::size_t i = ticksBefore; i < log.times.size(); ++i) {
-        EXPECT_LT(PhaseMilliseconds(changed, log.times[i], newPeriod), kTolerance)
+    for (std::size_t i = ticksBefore; i < log.dues.size(); ++i) {
+        EXPECT_LT(PhaseMilliseconds(changed, log.dues[i], newPeriod), kTolerance)
             << "tick " << i << " is not on the new grid that began at the change";
     }
     EXPECT_TRUE(timer.Enabled());
