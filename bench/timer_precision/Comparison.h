@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One run of the precision timer beside the platform's standard timer at the same
+// period, in one event loop on the UI thread.
+struct Comparison {
+    // The standard timer's name, as the table shows it.
+    std::string referenceName;
+    // Each tick's lateness in ms, as seen in the handler on the UI thread.
+    std::vector<double> precisionLatenessMs;
+    std::vector<double> referenceLatenessMs;
+    // The UI thread's CPU time over the run, as a share of it.
+    double uiCpuShare = 0;
+    double runSeconds = 0;
+    // The timer thread's context switches while on, and in one second while off; empty
+    // where the platform does not count them.
+    std::optional<std::uint64_t> switchesWhileOn;
+    std::optional<std::uint64_t> switchesWhileOff;
+};
+
+// Runs both timers until each has `ticks` ticks, `periodMs` apart, with every core
+// kept busy meanwhile when `load` is set.
+Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks, bool load);

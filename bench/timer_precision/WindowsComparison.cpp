@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The precision timer beside a periodic waitable timer, the standard periodic wait a
+// Windows program has, both served by one wait loop on the UI thread.
+#include "BusyLoad.h"
+#include "Comparison.h"
+#include "TickProbe.h"
+#include "timing/OwnerThread.h"
+#include "timing/PrecisionTimer.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <windows.h>
+
+namespace {
+
+// The UI thread's side of the precision timer: posted calls wait in a queue under a
+// lock, and an event wakes the loop for them.
+class EventOwnerThread final : public timing::OwnerThread {
+public:
+    EventOwnerThread() : posted_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    ~EventOwnerThread() override { CloseHandle(posted_); }
+
+    EventOwnerThread(const EventOwnerThread&) = delete;
+    EventOwnerThread& operator=(const EventOwnerThread&) = delete;
+
+    bool Post(std::function<void()> call) override {
+        {
+            const std::lock_guard lock(mutex_);
+            calls_.push_back(std::move(call));
+        }
+        SetEvent(posted_);
+        return true;
+    }
+
+    // The timer asks for it only when it could not start its thread; here it runs the
+    // call with the next posted one.
+    void PostAfter(std::chrono::milliseconds, std::function<void()> call) override {
+        Post(std::move(call));
+    }
+
+    HANDLE Event() const { return posted_; }
+
+    void RunPosted() {
+        for (;;) {
+            std::function<void()> call;
+            {
+                const std::lock_guard lock(mutex_);
+                if (calls_.empty()) {
+                    return;
+                }
+                call = std::move(calls_.front());
+                calls_.pop_front();
+            }
+            call();
+        }
+    }
+
+private:
+    HANDLE posted_;
+    std::mutex mutex_;
+    std::deque<std::function<void()>> calls_;
+};
+
+double ThreadCpuSeconds() {
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto seconds = [](const FILETIME& t) {
+        const ULONGLONG units = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        return static_cast<double>(units) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+} // namespace
+
+Comparison RunComparison(int, char**, int periodMs, std::size_t ticks, bool load) {
+    std::optional<BusyLoad> busy;
+    if (load) {
+        busy.emplace();
+    }
+
+    const std::chrono::milliseconds period(periodMs);
+    TickProbe precisionProbe(period, ticks);
+    TickProbe referenceProbe(period, ticks);
+
+    EventOwnerThread owner;
+    timing::PrecisionTimer precision(owner);
+    precision.SetInterval(static_cast<std::uint32_t>(periodMs));
+    precision.SetOnTick([&](timing::TickClock::time_point) {
+        if (precisionProbe.Record()) {
+            precision.SetEnabled(false);
+        }
+    });
+
+    HANDLE reference = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    LARGE_INTEGER firstDue;
+    firstDue.QuadPart = -static_cast<LONGLONG>(periodMs) * 10'000;
+
+    Comparison run;
+    run.referenceName = "waitable timer (periodic)";
+    const auto runStart = std::chrono::steady_clock::now();
+    const double uiCpuAtStart = ThreadCpuSeconds();
+    precisionProbe.Start();
+    precision.SetEnabled(true);
+    referenceProbe.Start();
+    SetWaitableTimer(reference, &firstDue, periodMs, nullptr, nullptr, FALSE);
+    const HANDLE handles[] = {owner.Event(), reference};
+    while (!precisionProbe.Done() || !referenceProbe.Done()) {
+        const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        if (woken == WAIT_OBJECT_0) {
+            owner.RunPosted();
+        } else if (woken == WAIT_OBJECT_0 + 1 && referenceProbe.Record()) {
+            CancelWaitableTimer(reference);
+        }
+    }
+    run.runSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+    run.uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / run.runSeconds;
+    CloseHandle(reference);
+    busy.reset();
+
+    run.precisionLatenessMs = precisionProbe.LatenessMs();
+    run.referenceLatenessMs = referenceProbe.LatenessMs();
+    return run;
+}
