@@ -18,11 +18,11 @@ Program::Program(int showCommand)
       mobBarWindow_(kMobBarPlace, kMobBarSize, mobBar_),
       charBarWindow_(kCharBarPlace, kCharBarSize, charBar_),
       cureButtonWindow_([this] { trainer_.StartCure(); }),
-      pauseTimer_([this] { trainer_.OnPauseTick(); }), mobTimer_([this] { trainer_.OnMobTick(); }),
-      charTimer_([this] { trainer_.OnCharTick(); }),
-      reuseTimer_([this] { trainer_.OnReuseTick(); }),
-      trainer_(trainer::TrainerParts{mobBar_, charBar_, mobTimer_, pauseTimer_, charTimer_,
-                                     reuseTimer_, *this, clock_}) {
+      pauseTimer_([this] { trainer_.OnPauseTick(); }), mobTimer_(ownerThread_),
+      charTimer_(ownerThread_), reuseTimer_(ownerThread_),
+      trainer_(trainer::TrainerParts{mobBar_, charBar_, mobTimerSwitch_, pauseTimer_,
+                                     charTimerSwitch_, reuseTimerSwitch_, *this, clock_}) {
+    WireTimers();
     mobBar_.SetOnChange([this] { mobBarWindow_.Refresh(); });
     charBar_.SetOnChange([this] { charBarWindow_.Refresh(); });
     error_box::Install(mainWindow_.Handle(), [this](bool boxOpen) { SetFloatingOnTop(!boxOpen); });
@@ -32,6 +32,12 @@ Program::Program(int showCommand)
 Program::~Program() {
     StopTimers();
     error_box::Uninstall();
+}
+
+void Program::WireTimers() {
+    mobTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnMobTick(); });
+    charTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnCharTick(); });
+    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnReuseTick(); });
 }
 
 MainWindowEvents Program::MainEvents() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "timing/PrecisionTimer.h"
 #include "trainer/CastBar.h"
 #include "trainer/TickCount.h"
 #include "trainer/Trainer.h"
@@ -8,7 +9,9 @@
 #include "win32/CastBarWindow.h"
 #include "win32/CureButtonWindow.h"
 #include "win32/MainWindow.h"
+#include "win32/PrecisionTimerAdapter.h"
 #include "win32/StandardTimer.h"
+#include "win32/WindowOwnerThread.h"
 
 // The program: owns the clock, the cast bars, the four windows, the timers and the
 // trainer, made in the order they depend on each other, and wires them together. The
@@ -37,6 +40,7 @@ private:
     void ShowFloatingWindows(bool shown);
     void SetFloatingOnTop(bool onTop);
     void FitWindowsToScreens();
+    void WireTimers();
     void StopTimers();
 
     int showCommand_;
@@ -47,9 +51,14 @@ private:
     CastBarWindow mobBarWindow_;        // fMobProgressBar
     CastBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
+    // The precision timers' ticks reach the UI thread through it; it outlives them.
+    WindowOwnerThread ownerThread_;
     StandardTimer pauseTimer_;          // tMobCastPause
-    StandardTimer mobTimer_;            // tMob
-    StandardTimer charTimer_;           // tChar
-    StandardTimer reuseTimer_;          // tReuse
+    timing::PrecisionTimer mobTimer_;   // tMob
+    timing::PrecisionTimer charTimer_;  // tChar
+    timing::PrecisionTimer reuseTimer_; // tReuse
+    PrecisionTimerAdapter mobTimerSwitch_{mobTimer_};
+    PrecisionTimerAdapter charTimerSwitch_{charTimer_};
+    PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
     trainer::Trainer trainer_;
 };
