@@ -8,15 +8,17 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace timing {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The worker hands a tick over this long before it is due, and the owner's thread waits
-// out the rest in a busy loop: the time its event loop takes to wake up then no longer
-// adds to the tick's lateness. At 25 ms it costs under 1 % of one core.
+// The worker hands a tick over this long before it is due, and the owner's thread sleeps
+// out the rest: the time its event loop takes to wake up then no longer adds to the
+// tick's lateness. A sleep, not a busy loop: 40 ticks a second of 200 µs busy loops
+// would cost nearly 1 % of a core each.
 constexpr TickClock::duration kHandOverLead = 200us;
 
 // Creating a thread fails when the process is at a limit (threads, memory) that usually
@@ -52,16 +54,19 @@ void RunOnOwnersThread(TimerCore& core, const TickSchedule::Tick& tick) {
         return;
     }
     if (arrival == TickSchedule::Arrival::Run) {
-        while (TickClock::now() < tick.due) {
-        }
+        std::this_thread::sleep_until(tick.due);
         // May destroy the timer; from here on only the core is touched.
         core.runTick(tick.due);
     }
+    bool wakeWorker = false;
     {
         const std::lock_guard lock(core.mutex);
         core.schedule.Ran(tick.serial, arrival);
+        wakeWorker = core.schedule.WorkerAwaitsRun();
     }
-    core.sleep.Wake();
+    if (wakeWorker) {
+        core.sleep.Wake();
+    }
 }
 
 // A tick posted to the owner's thread. Destroyed without having arrived (its owner
@@ -72,11 +77,15 @@ public:
         : core_(std::move(core)), tick_(tick) {}
     ~PostedTick() {
         if (!arrived_) {
+            bool wakeWorker = false;
             {
                 const std::lock_guard lock(core_->mutex);
                 core_->schedule.Dropped(tick_.serial);
+                wakeWorker = core_->schedule.WorkerAwaitsRun();
             }
-            core_->sleep.Wake();
+            if (wakeWorker) {
+                core_->sleep.Wake();
+            }
         }
     }
     PostedTick(const PostedTick&) = delete;

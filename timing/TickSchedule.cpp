@@ -4,6 +4,7 @@
 #include "timing/TickGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace timing {
 
@@ -31,12 +32,24 @@ bool TickSchedule::OnItsWay() const {
 
 TickSchedule::Step TickSchedule::Next(TickClock::time_point now) {
     Step step;
+    workerAwaitsRun_ = false;
+    const bool sleptThroughRun = std::exchange(sleptThroughRun_, false);
     if (terminating_) {
         step.kind = Step::Kind::End;
         return step;
     }
     if (OnItsWay()) {
+        // A run that ends before the next tick is due to be handed over need not wake
+        // the worker: it finds the run ended when it wakes for that tick.
+        const TickClock::time_point nextHandOverAt = lastTick_.due + gridInterval_ - handOverLead_;
+        if (now < nextHandOverAt) {
+            step.kind = Step::Kind::SleepUntil;
+            step.until = nextHandOverAt;
+            sleptThroughRun_ = true;
+            return step;
+        }
         step.kind = Step::Kind::AwaitRun;
+        workerAwaitsRun_ = true;
         return step;
     }
     if (!ticking_) {
@@ -50,9 +63,13 @@ TickSchedule::Step TickSchedule::Next(TickClock::time_point now) {
         nextDue_ = gridStart_ + gridInterval_;
         nextDueKnown_ = true;
     } else if (!nextDueKnown_) {
-        // The tick handed over last has been run (or dropped): the next one is the first
-        // grid point still ahead, however long that took.
-        nextDue_ = NextTickAfter(gridStart_, gridInterval_, now);
+        // The tick handed over last has been run (or dropped). Its run ended before the
+        // worker, asleep until the next tick's hand-over, woke: the next tick is that
+        // one, even if the worker woke late. Otherwise the worker waited for the run's
+        // end, which is now: the next tick is the first grid point still ahead, however
+        // long the run took.
+        nextDue_ = sleptThroughRun ? lastTick_.due + gridInterval_
+                                   : NextTickAfter(gridStart_, gridInterval_, now);
         nextDueKnown_ = true;
     }
     const TickClock::time_point handOverAt = nextDue_ - handOverLead_;

@@ -15,7 +15,9 @@ namespace timing {
 // - A period starts with a switch on and ends with a switch off (or a new interval,
 //   which is both). Its ticks fall on the grid start + k × interval, k ≥ 1.
 // - At most one tick is on its way at a time: the worker waits until the owner's
-//   thread has run it (the synchronous hand-over), or until its period ends.
+//   thread has run it (the synchronous hand-over), or until its period ends. It waits
+//   asleep until the next tick is due to be handed over, and only a tick still running
+//   then makes it wait for the run's end: a run that ends in time wakes nobody.
 // - A tick on its way when its period ends is never run, even if a new period has
 //   begun meanwhile: that one's first tick comes one full interval after its start.
 // - Grid points that passed while a tick was being run are skipped, never queued.
@@ -39,7 +41,8 @@ public:
             SleepUntil,
             // Post `tick` to the owner's thread, then ask again.
             HandOver,
-            // A tick is on its way: sleep until it has been run, with no time-out.
+            // A tick is on its way and the next one is due to be handed over: sleep
+            // until the run has ended, with no time-out.
             AwaitRun,
             // The timer is being destroyed: end the thread.
             End,
@@ -86,6 +89,9 @@ public:
     void Ran(std::uint64_t serial, Arrival arrival);
     // The tick `serial` will never reach the owner's thread.
     void Dropped(std::uint64_t serial);
+    // After Ran or Dropped: the worker sleeps until woken (its last step was AwaitRun),
+    // so whoever ended the tick has to wake it.
+    bool WorkerAwaitsRun() const { return workerAwaitsRun_; }
 
 private:
     bool OnItsWay() const;
@@ -115,6 +121,10 @@ private:
     std::uint64_t ranSerial_ = 0;
     // A tick's handler is running on the owner's thread.
     bool running_ = false;
+    bool workerAwaitsRun_ = false;
+    // The worker's last step was a sleep until the next hand-over, past the run of the
+    // tick on its way.
+    bool sleptThroughRun_ = false;
 };
 
 } // namespace timing

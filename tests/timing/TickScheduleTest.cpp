@@ -71,12 +71,38 @@ TEST_F(TickScheduleTest, HandsTheFirstTickOverALeadBeforeOneFullInterval) {
 TEST_F(TickScheduleTest, WaitsForEachTickToRunBeforeTheNext) {
     schedule.StartPeriod(t0);
     const TickSchedule::Tick first = HandOverNext(t0);
-    EXPECT_EQ(schedule.Next(t0 + 26ms).kind, Kind::AwaitRun);
-    EXPECT_EQ(schedule.Next(t0 + 49ms).kind, Kind::AwaitRun) << "nothing is queued meanwhile";
+    const TickSchedule::Step asleep = schedule.Next(t0 + 26ms);
+    ASSERT_EQ(asleep.kind, Kind::SleepUntil) << "the run need not wake the worker yet";
+    EXPECT_EQ(asleep.until, t0 + 50ms - kLead);
+    EXPECT_FALSE(schedule.WorkerAwaitsRun());
+
+    const TickSchedule::Step awaiting = schedule.Next(t0 + 50ms - kLead);
+    EXPECT_EQ(awaiting.kind, Kind::AwaitRun) << "nothing is queued meanwhile";
+    EXPECT_TRUE(schedule.WorkerAwaitsRun());
     RunTick(first);
-    const TickSchedule::Step next = schedule.Next(t0 + 26ms);
-    ASSERT_EQ(next.kind, Kind::SleepUntil);
-    EXPECT_EQ(next.until, t0 + 50ms - kLead);
+    EXPECT_EQ(HandOverNext(t0 + 50ms - kLead).due, t0 + 50ms);
+}
+
+TEST_F(TickScheduleTest, ARunEndingBeforeTheNextHandOverWakesNobody) {
+    schedule.StartPeriod(t0);
+    const TickSchedule::Tick first = HandOverNext(t0);
+    const TickSchedule::Step asleep = schedule.Next(t0 + 25ms - kLead);
+    ASSERT_EQ(asleep.kind, Kind::SleepUntil);
+    RunTick(first);
+    EXPECT_FALSE(schedule.WorkerAwaitsRun());
+    const TickSchedule::Step next = schedule.Next(asleep.until);
+    ASSERT_EQ(next.kind, Kind::HandOver) << "woken when it meant to, it hands over at once";
+    EXPECT_EQ(next.tick.due, t0 + 50ms);
+}
+
+TEST_F(TickScheduleTest, AWorkerWokenLateAfterTheRunMakesALateTickNotASkippedOne) {
+    schedule.StartPeriod(t0);
+    const TickSchedule::Tick first = HandOverNext(t0);
+    ASSERT_EQ(schedule.Next(t0 + 25ms).kind, Kind::SleepUntil);
+    RunTick(first);
+    const TickSchedule::Step next = schedule.Next(t0 + 53ms);
+    ASSERT_EQ(next.kind, Kind::HandOver);
+    EXPECT_EQ(next.tick.due, t0 + 50ms);
 }
 
 struct LateRunCase {
@@ -208,9 +234,9 @@ TEST_F(TickScheduleTest, ALateWordAboutAnOlderTickNeverReleasesTheWorkerFromANew
 
     schedule.Ran(older.serial, Arrival::Run);
     schedule.Dropped(older.serial);
-    EXPECT_EQ(schedule.Next(t0 + 52ms).kind, Kind::AwaitRun);
+    EXPECT_EQ(schedule.Next(t0 + 80ms).kind, Kind::AwaitRun);
     RunTick(newer);
-    EXPECT_NE(schedule.Next(t0 + 52ms).kind, Kind::AwaitRun);
+    EXPECT_NE(schedule.Next(t0 + 80ms).kind, Kind::AwaitRun);
 }
 
 TEST_F(TickScheduleTest, ATickThatArrivedCannotBeReportedLost) {
