@@ -68,9 +68,14 @@ void Program::Show() {
 }
 
 void Program::WireTimers() {
-    mobTimer_.SetOnTimer([this](TPrecisionTimer&) { trainer_.OnMobTick(); });
+    // A cast's end is stamped with the instant of the tick that found its bar full.
+    mobTimer_.SetOnTimer([this](TPrecisionTimer& timer) {
+        clock_.DuringTick(timer.TickDue(), [this] { trainer_.OnMobTick(); });
+    });
     QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { trainer_.OnPauseTick(); });
-    charTimer_.SetOnTimer([this](TPrecisionTimer&) { trainer_.OnCharTick(); });
+    charTimer_.SetOnTimer([this](TPrecisionTimer& timer) {
+        clock_.DuringTick(timer.TickDue(), [this] { trainer_.OnCharTick(); });
+    });
     reuseTimer_.SetOnTimer([this](TPrecisionTimer&) { trainer_.OnReuseTick(); });
 }
 

@@ -6,11 +6,11 @@
 #include "qt/GeometryWatch.h"
 #include "qt/MainWindow.h"
 #include "qt/MobBarWindow.h"
+#include "qt/PrecisionTimer.h"
 #include "qt/PrecisionTimerAdapter.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
-#include "qt/PrecisionTimer.h"
-#include "trainer/TickCount.h"
+#include "qt/TickStampClock.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
 
@@ -67,7 +67,7 @@ private:
     trainer::RememberedState RememberedNow() const;
     trainer::WindowsKeeping Keeping() const;
 
-    trainer::SteadyTickSource clock_;
+    TickStampClock clock_;
 
     TPrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;          // tMobCastPause

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace trainer {
@@ -14,6 +15,10 @@ public:
     virtual ~TickSource() = default;
     virtual TickCount Now() = 0;
 };
+
+// The tick count of an instant of the machine's monotonic clock: its whole
+// milliseconds, wrapping like the uptime counter.
+TickCount TickCountAt(std::chrono::steady_clock::time_point instant);
 
 // The machine's monotonic clock; tests put a simulated clock in its place.
 class SteadyTickSource final : public TickSource {
