@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace trainer {
 namespace {
 
@@ -15,8 +18,9 @@ TEST(CurePicture, IsAnOpaqueShapeOnATransparentBackground) {
     constexpr int size = kCurePictureSize;
     const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * size + x)]; };
     // The corners lie outside the cross, so the button's face shows there.
-    for (const auto& [x, y] :
-         {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+    const std::array<std::pair<int, int>, 4> corners{
+        {{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}};
+    for (const auto& [x, y] : corners) {
         EXPECT_EQ(Alpha(at(x, y)), 0u) << x << "," << y;
     }
     // The middle of the cross's upper arm is its solid red.
