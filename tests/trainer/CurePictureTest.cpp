@@ -27,7 +27,7 @@ TEST(CurePicture, IsAnOpaqueShapeOnATransparentBackground) {
     EXPECT_EQ(at(size / 2, 6), 0xFFE0'1010u);
 }
 
-TEST(GreyedPixel, KeepsAlphaAndLiftsEveryColourIntoLightGreys) {
+TEST(CurePicture, GreyedPixelKeepsAlphaAndLiftsEveryColourIntoLightGreys) {
     const struct {
         const char* name;
         std::uint32_t argb;

@@ -60,7 +60,7 @@ RememberedRead Read(std::map<std::string, std::string> file) {
                                kScreens);
 }
 
-TEST(ReadRememberedState, EachStoredFileGivesWhatCanBeTrusted) {
+TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
     struct Case {
         const char* name;
         std::map<std::string, std::string> file;
@@ -159,7 +159,7 @@ TEST(ReadRememberedState, EachStoredFileGivesWhatCanBeTrusted) {
 // A size is checked before its place: a window grown over the screen's edge by a bad
 // size must not make a good place look bad, and a bad size must not be kept for a good
 // place.
-TEST(ReadRememberedState, APlaceIsCheckedWithTheSizeThatWillBeUsed) {
+TEST(RememberedStateFile, ReadAPlaceIsCheckedWithTheSizeThatWillBeUsed) {
     const RememberedRead read = Read({{"MobBar/Left", "1590"},
                                       {"MobBar/Top", "500"},
                                       {"MobBar/Width", "99999"},
@@ -169,7 +169,7 @@ TEST(ReadRememberedState, APlaceIsCheckedWithTheSizeThatWillBeUsed) {
     EXPECT_NE(read.Notices[0].find("MobBar/Width"), std::string::npos);
 }
 
-TEST(WriteRememberedState, WritesWhatReadsBack) {
+TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     RememberedState state = kDefaults;
     state.Pause = 120;
     state.MobCast = 19.9;

@@ -9,7 +9,7 @@
 namespace trainer {
 namespace {
 
-TEST(CheckStoredSetting, TakesOnlyValuesTheSpinEditCouldReach) {
+TEST(StoredValueRules, CheckStoredSettingTakesOnlyValuesTheSpinEditCouldReach) {
     struct Case {
         const char* name;
         const SettingRule& rule;
@@ -57,7 +57,7 @@ TEST(CheckStoredSetting, TakesOnlyValuesTheSpinEditCouldReach) {
 
 // What the file holds is read back as exactly the value the box showed, for every value
 // of every setting: a cast time one tick off would change what the trainer measures.
-TEST(CheckStoredSetting, EveryReachableValueSurvivesTheRoundTrip) {
+TEST(StoredValueRules, CheckStoredSettingEveryReachableValueSurvivesTheRoundTrip) {
     for (const SettingRule* rule : {&kPauseRule, &kMobCastRule, &kCharCastRule, &kReuseRule}) {
         double value = rule->Min;
         for (std::optional<double> next = value; next;
@@ -69,7 +69,7 @@ TEST(CheckStoredSetting, EveryReachableValueSurvivesTheRoundTrip) {
     }
 }
 
-TEST(CheckStoredPixels, WholeNumbersWithinTheirBounds) {
+TEST(StoredValueRules, CheckStoredPixelsWholeNumbersWithinTheirBounds) {
     struct Case {
         const char* name;
         const char* text;
@@ -102,7 +102,7 @@ TEST(CheckStoredPixels, WholeNumbersWithinTheirBounds) {
     }
 }
 
-TEST(ProblemWithGrabArea, EnoughOfItMustLieOnOneScreen) {
+TEST(StoredValueRules, ProblemWithGrabAreaEnoughOfItMustLieOnOneScreen) {
     const std::vector<PixelRect> twoScreens{{0, 0, 1600, 1000}, {1600, 200, 1024, 768}};
     struct Case {
         const char* name;
@@ -129,7 +129,7 @@ TEST(ProblemWithGrabArea, EnoughOfItMustLieOnOneScreen) {
     EXPECT_FALSE(ProblemWithGrabArea({10, 10, 50, 50}, {}).empty()) << "no screen at all";
 }
 
-TEST(FallbackNotice, NamesFileKeyValueAndWhatWasUsed) {
+TEST(StoredValueRules, FallbackNoticeNamesFileKeyValueAndWhatWasUsed) {
     EXPECT_EQ(FallbackNotice("/home/u/.config/cure-trainer/cure-trainer.ini", "Settings/MobCast",
                              "25", "out of range 1.0 to 20.0", "6.0"),
               "/home/u/.config/cure-trainer/cure-trainer.ini: Settings/MobCast=\"25\": out of "
