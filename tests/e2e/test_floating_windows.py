@@ -159,8 +159,10 @@ class FloatingWindows(TrainerTestCase):
         # bar must come back all the same.
         self.xt.minimize(trainer.windows.char_bar)
         self.xt.minimize(trainer.windows.main)
-        wait_until(lambda: self.xt.is_viewable(trainer.windows.main), STATE_TIMEOUT,
-                   "the main window minimized", lambda shown: not shown)
+        # The other bar hides once the program has heard of the minimize; a restore sent
+        # before that would reach a program that never saw its window go.
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), STATE_TIMEOUT,
+                   "the program to hide the other bar", lambda shown: not shown)
         self.xt.activate(trainer.windows.main)
         restored = trainer.find_windows(STATE_TIMEOUT)
         wait_until(lambda: {name: self.xt.is_viewable(w)
