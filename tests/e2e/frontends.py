@@ -35,6 +35,9 @@ class QtFrontend:
     def stop(self):
         pass
 
+    def forget_clipboard(self):
+        """Nothing to do: what the program copied goes with it."""
+
     def clipboard_text(self, xtools):
         """The copied text as the program offers it, or None without one."""
         data = xtools.clipboard(UTF8_TARGET)
@@ -90,6 +93,12 @@ class WineFrontend:
     def _wineserver(self, *args, check=True):
         subprocess.run(["wineserver", *args], env=self._env, check=check, timeout=HELPER_TIMEOUT,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def forget_clipboard(self):
+        """Empties the clipboard, which Wine keeps after the program that copied ends."""
+        subprocess.run(["wine", self.helper, "--empty"], env=self._env, check=True,
+                       timeout=HELPER_TIMEOUT, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
 
     def _cf_text(self):
         """The clipboard's CF_TEXT block up to its zero byte, or None."""

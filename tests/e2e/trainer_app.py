@@ -53,6 +53,8 @@ class Trainer:
         env = dict(frontend.environment(), **(extra_env or {}))
         env.setdefault("XDG_CONFIG_HOME", desktop.new_folder("config-"))
         self.config_home = env["XDG_CONFIG_HOME"]
+        # A copy the program makes must not be mistaken for one an earlier program made.
+        frontend.forget_clipboard()
         self.process = desktop.spawn(frontend.command(), log_name=log_name, extra_env=env)
         self.windows = self.find_windows(START_TIMEOUT)
 
