@@ -44,6 +44,20 @@ private:
     const QAbstractItemView& view_;
 };
 
+// The titles row. A header view measures each title in bold for its size hint, and so
+// loads the bold face of the font, a font file of its own that is never drawn with:
+// the titles are drawn in the regular face, the row has a fixed height and the columns
+// fixed widths. The hint here is that height and those widths.
+class TitleRow : public QHeaderView {
+public:
+    explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        return {sectionSize(logicalIndex), ValueList::kRowHeight};
+    }
+};
+
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -53,7 +67,24 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 } // namespace
 
 ValueList::ValueList(const QString& nameTitle, const QString& valueTitle, QWidget* parent)
-    : QTableWidget(1, 2, parent) {
+    : QTableWidget(parent) {
+    // Both headers are set up before the table has rows and columns, which are what
+    // they measure.
+    QHeaderView* titles = new TitleRow(this);
+    setHorizontalHeader(titles);
+    titles->setSectionResizeMode(QHeaderView::Fixed);
+    titles->setSectionsClickable(false);
+    titles->setSectionsMovable(false);
+    titles->setHighlightSections(false);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->setFixedHeight(kRowHeight);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    setColumnCount(2);
     setHorizontalHeaderLabels({nameTitle, valueTitle});
     setItemDelegate(new ValueCellDelegate(*this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,19 +95,6 @@ ValueList::ValueList(const QString& nameTitle, const QString& valueTitle, QWidge
     setShowGrid(false);
     setFrameShape(QFrame::NoFrame);
     setCornerButtonEnabled(false);
-
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(kRowHeight);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-
-    QHeaderView* titles = horizontalHeader();
-    titles->setSectionResizeMode(QHeaderView::Fixed);
-    titles->setSectionsClickable(false);
-    titles->setSectionsMovable(false);
-    titles->setHighlightSections(false);
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titles->setFixedHeight(kRowHeight);
 
     SetLines({});
 }
