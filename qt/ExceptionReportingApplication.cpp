@@ -7,7 +7,10 @@
 #include <exception>
 
 ExceptionReportingApplication::ExceptionReportingApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {}
+    : QApplication(argc, argv), boxFont_(QApplication::font("QMessageBox")) {
+    // Whole, so that nothing of it is taken from the program's default font.
+    boxFont_.setResolveMask(QFont::AllPropertiesResolved);
+}
 
 bool ExceptionReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -15,6 +18,7 @@ bool ExceptionReportingApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         QMessageBox box(QMessageBox::Critical, applicationDisplayName(),
                         MessageWithFullStop(QString::fromUtf8(error.what())), QMessageBox::Ok);
+        box.setFont(boxFont_);
         box.exec();
         return false;
     }

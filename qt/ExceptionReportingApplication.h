@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 
 // The application object, with one handler for every exception that escapes an event
 // handler (a window's, a standard timer's, a show or create event's): it shows the
@@ -14,4 +15,9 @@ public:
     ExceptionReportingApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    // The font the desktop gives message boxes, read before the program sets a default
+    // font of its own: the box looks like the desktop's other boxes.
+    QFont boxFont_;
 };

@@ -2,7 +2,6 @@
 #include "qt/MainWindow.h"
 
 #include "qt/DesktopPlacement.h"
-#include "qt/Fonts.h"
 #include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
@@ -63,7 +62,7 @@ MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(kApplicationTitle);
-    setFont(FontWithCyrillicFallback(QStringLiteral("MS Sans Serif"), 11));
+    setFont(MainWindowFont());
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

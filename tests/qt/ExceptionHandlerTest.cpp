@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@ struct ShownBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QFont font;
 };
 
 } // namespace
@@ -36,7 +38,7 @@ TEST(ExceptionHandler, ShowsAnEscapedExceptionInAStopBoxAndGoesOn) {
         if (box == nullptr) {
             return;
         }
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->font()};
         box->accept();
     });
     closer.start(20);
@@ -50,6 +52,10 @@ TEST(ExceptionHandler, ShowsAnEscapedExceptionInAStopBoxAndGoesOn) {
     EXPECT_EQ(shown.text, QStringLiteral("Нет памяти."));
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    // The desktop's font, like its other boxes, not the font the program's windows use.
+    EXPECT_EQ(shown.font.toString(),
+              QFontDatabase::systemFont(QFontDatabase::GeneralFont).toString());
+    EXPECT_NE(shown.font, QGuiApplication::font());
 
     // The program goes on: the next event is handled as usual.
     QEvent next(QEvent::User);
