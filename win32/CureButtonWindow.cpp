@@ -85,6 +85,18 @@ void CureButtonWindow::SetCureEnabled(bool enabled) {
     EnableWindow(cureButton_, enabled ? TRUE : FALSE);
 }
 
+RECT CureButtonWindow::DragHandle() const {
+    RECT outer;
+    GetWindowRect(Handle(), &outer);
+    POINT client{0, 0};
+    ClientToScreen(Handle(), &client);
+    RECT inside;
+    GetClientRect(Handle(), &inside);
+    const int left = client.x - outer.left;
+    const int top = client.y - outer.top;
+    return {left + kButtonPlace.right, top, left + inside.right, top + inside.bottom};
+}
+
 void CureButtonWindow::FormMouseDown(UINT press, WPARAM pressParam) {
     DragWindow(press, pressParam);
 }

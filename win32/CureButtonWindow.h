@@ -17,6 +17,9 @@ public:
     ~CureButtonWindow() override;
 
     void SetCureEnabled(bool enabled);
+    // The surface right of the button that drags the window, in pixels from the window's
+    // outer top-left corner.
+    RECT DragHandle() const;
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

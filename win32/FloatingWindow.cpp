@@ -51,6 +51,13 @@ Window::CreateParams FloatingWindow::FloatingParams(const wchar_t* className, HB
     return params;
 }
 
+SIZE FloatingWindow::SmallestSize() const {
+    RECT outer{0, 0, 1, 1};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void FloatingWindow::ShowFloating() {
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
 }
@@ -107,6 +114,7 @@ void FloatingWindow::SetStayOnTop(bool onTop) {
 }
 
 LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    placeWatch_.Handle(Handle(), message, wParam, lParam);
     switch (message) {
     case WM_CLOSE:
         // Refused: the floating windows go only with the program.

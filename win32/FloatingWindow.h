@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "win32/PlaceWatch.h"
 #include "win32/Window.h"
+
+#include <functional>
 
 // What the three small windows share: no border and no caption, a sizing frame, above
 // other programs' windows only while this program is active, a move with the system's
@@ -16,6 +19,10 @@ public:
     // Above other programs' windows, or back among them (while this program is not
     // active, and while one of its message boxes is open).
     void SetStayOnTop(bool onTop);
+    // The smallest outer size the window can have: its frame around one client pixel.
+    SIZE SmallestSize() const;
+    // Called once a move or a resize of the window has ended.
+    void SetOnPlaced(std::function<void()> placed) { placeWatch_.SetOnSettled(std::move(placed)); }
 
 protected:
     FloatingWindow() = default;
@@ -38,6 +45,8 @@ private:
     // The base's parameters with the sizing frame added, which a borderless window
     // needs in order to be resized by its edges.
     static CreateParams CreateParamsWithSizingFrame(CreateParams params);
+
+    PlaceWatch placeWatch_;
 };
 
 // Presses of these mouse messages count as a press of "any mouse button".

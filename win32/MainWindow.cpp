@@ -78,6 +78,11 @@ MainWindow::MainWindow(MainWindowEvents events)
     params.height = outer.bottom - outer.top;
     Create(params);
     CreateControls();
+    placeWatch_.SetOnSettled([this] {
+        if (events_.placed) {
+            events_.placed();
+        }
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,6 +116,13 @@ void MainWindow::CreateControls() {
 void MainWindow::Show(int showCommand) {
     ShowWindow(Handle(), showCommand);
     UpdateWindow(Handle());
+}
+
+void MainWindow::ShowSettings(const trainer::Settings& settings) {
+    pauseEdit_->SetValue(settings.Pause);
+    mobCastEdit_->SetValue(settings.MobCast);
+    charCastEdit_->SetValue(settings.CharCast);
+    reuseEdit_->SetValue(settings.Reuse);
 }
 
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
@@ -166,6 +178,7 @@ void MainWindow::CheckFirstShow() {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    placeWatch_.Handle(Handle(), message, wParam, lParam);
     switch (message) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "trainer/Settings.h"
 #include "win32/Font.h"
+#include "win32/PlaceWatch.h"
 #include "win32/SpinEdit.h"
 #include "win32/ValueList.h"
 #include "win32/Window.h"
@@ -22,6 +24,7 @@ struct MainWindowEvents {
     std::function<void()> resetClicked;
     std::function<void(bool minimized)> minimizedChanged;
     std::function<void()> screensChanged; // screens or the taskbar came, went or moved
+    std::function<void()> placed;         // a move of the window has ended
     std::function<void()> closed;         // the window's close: the program ends
 };
 
@@ -34,6 +37,8 @@ public:
     ~MainWindow() override;
 
     void Show(int showCommand);
+    // Puts the four settings' values in their boxes, reporting no change.
+    void ShowSettings(const trainer::Settings& settings);
 
     void ShowResult(const std::string& caption, bool visible);
     void ShowStatistics(const std::vector<std::string>& lines);
@@ -62,4 +67,5 @@ private:
     HWND focusBeforeDeactivation_ = nullptr;
     bool shown_ = false;
     bool minimized_ = false;
+    PlaceWatch placeWatch_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/Program.h"
 
+#include "trainer/WindowPlace.h"
 #include "win32/ErrorBox.h"
 #include "win32/ScreenFit.h"
 
@@ -11,9 +12,19 @@ constexpr SIZE kMobBarSize{236, 24};
 constexpr POINT kCharBarPlace{497, 593};
 constexpr SIZE kCharBarSize{234, 25};
 
+trainer::WindowKeeping FloatingKeeping(const FloatingWindow& window) {
+    const SIZE smallest = window.SmallestSize();
+    return {smallest.cx, smallest.cy, [](const trainer::PixelRect& place) { return place; }};
+}
+
+void PlaceWindow(HWND window, const trainer::PixelRect& place, bool withSize) {
+    SetWindowPos(window, nullptr, place.Left, place.Top, place.Width, place.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (withSize ? 0 : SWP_NOSIZE));
+}
+
 } // namespace
 
-Program::Program(int showCommand)
+Program::Program(int showCommand, const std::wstring& settingsFile)
     : showCommand_(showCommand), mainWindow_(MainEvents()),
       mobBarWindow_(kMobBarPlace, kMobBarSize, mobBar_),
       charBarWindow_(kCharBarPlace, kCharBarSize, charBar_),
@@ -26,7 +37,13 @@ Program::Program(int showCommand)
     mobBar_.SetOnChange([this] { mobBarWindow_.Refresh(); });
     charBar_.SetOnChange([this] { charBarWindow_.Refresh(); });
     error_box::Install(mainWindow_.Handle(), [this](bool boxOpen) { SetFloatingOnTop(!boxOpen); });
+    if (!settingsFile.empty()) {
+        memory_.emplace(settingsFile);
+        Recall();
+        WireMemory();
+    }
     FitWindowsToScreens();
+    mainPlace_ = OuterRect(mainWindow_.Handle());
 }
 
 Program::~Program() {
@@ -44,14 +61,31 @@ MainWindowEvents Program::MainEvents() {
     MainWindowEvents events;
     events.shown = [this] { trainer_.EnterStartingState(); };
     events.repeatToggled = [this](bool ticked) { trainer_.SetRepeating(ticked); };
-    events.pauseChanged = [this](int seconds) { trainer_.SetPause(seconds); };
-    events.mobCastChanged = [this](double seconds) { trainer_.SetMobCastTime(seconds); };
-    events.charCastChanged = [this](double seconds) { trainer_.SetCureCastTime(seconds); };
-    events.reuseChanged = [this](double seconds) { trainer_.SetReuseTime(seconds); };
+    events.pauseChanged = [this](int seconds) {
+        trainer_.SetPause(seconds);
+        KeepNow();
+    };
+    events.mobCastChanged = [this](double seconds) {
+        trainer_.SetMobCastTime(seconds);
+        KeepNow();
+    };
+    events.charCastChanged = [this](double seconds) {
+        trainer_.SetCureCastTime(seconds);
+        KeepNow();
+    };
+    events.reuseChanged = [this](double seconds) {
+        trainer_.SetReuseTime(seconds);
+        KeepNow();
+    };
     events.resetClicked = [this] { trainer_.ClearStatistics(); };
     events.minimizedChanged = [this](bool minimized) { ShowFloatingWindows(!minimized); };
     events.screensChanged = [this] { FitWindowsToScreens(); };
-    events.closed = [] { PostQuitMessage(0); };
+    events.placed = [this] { KeepNow(); };
+    events.closed = [this] {
+        // A move that ended just before the close, still waiting to be kept, is kept too.
+        KeepNow();
+        PostQuitMessage(0);
+    };
     return events;
 }
 
@@ -75,6 +109,84 @@ void Program::StopTimers() {
     pauseTimer_.SetEnabled(false);
     charTimer_.SetEnabled(false);
     reuseTimer_.SetEnabled(false);
+}
+
+void Program::Recall() {
+    const std::vector<trainer::PixelRect> screens = ScreenWorkAreas();
+    const trainer::RememberedState state = memory_->Recall(StateNow(), Keeping(), screens);
+    mainWindow_.ShowSettings({state.Pause, state.MobCast, state.CharCast, state.Reuse});
+    trainer_.SetPause(state.Pause);
+    trainer_.SetMobCastTime(state.MobCast);
+    trainer_.SetCureCastTime(state.CharCast);
+    trainer_.SetReuseTime(state.Reuse);
+    // A remembered place is a place asked for like the design's: the same rule keeps it
+    // on the usable desktop.
+    const auto fitted = [&screens](const trainer::PixelRect& place) {
+        return trainer::FitToScreens(place, screens);
+    };
+    PlaceWindow(mainWindow_.Handle(), fitted(state.MainWindow), false);
+    PlaceWindow(mobBarWindow_.Handle(), fitted(state.MobBar), true);
+    PlaceWindow(charBarWindow_.Handle(), fitted(state.CharBar), true);
+    PlaceWindow(cureButtonWindow_.Handle(), fitted(state.CureButton), true);
+}
+
+void Program::WireMemory() {
+    for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
+                                   static_cast<FloatingWindow*>(&charBarWindow_),
+                                   static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
+        window->SetOnPlaced([this] { KeepNow(); });
+    }
+}
+
+void Program::KeepNow() {
+    if (memory_) {
+        memory_->Keep(StateNow());
+    }
+}
+
+trainer::RememberedState Program::StateNow() {
+    // A minimized window is out of sight at a place of the system's; the place to keep
+    // is the one it comes back to.
+    if (IsIconic(mainWindow_.Handle()) == FALSE) {
+        mainPlace_ = OuterRect(mainWindow_.Handle());
+    }
+    const trainer::Settings& settings = trainer_.CurrentSettings();
+    return {settings.Pause,
+            settings.MobCast,
+            settings.CharCast,
+            settings.Reuse,
+            mainPlace_,
+            OuterRect(mobBarWindow_.Handle()),
+            OuterRect(charBarWindow_.Handle()),
+            OuterRect(cureButtonWindow_.Handle())};
+}
+
+trainer::WindowsKeeping Program::Keeping() const {
+    // The main window is taken by its caption, which lies between its outer top edge
+    // and its client area.
+    RECT outer;
+    GetWindowRect(mainWindow_.Handle(), &outer);
+    POINT client{0, 0};
+    ClientToScreen(mainWindow_.Handle(), &client);
+    const int captionBottom = client.y - outer.top;
+    const RECT handle = cureButtonWindow_.DragHandle();
+    const trainer::PixelRect cureWindow = OuterRect(cureButtonWindow_.Handle());
+    // The handle grows with the window: its margins to the window's edges stay.
+    const int handleRightMargin = cureWindow.Width - handle.right;
+    const int handleBottomMargin = cureWindow.Height - handle.bottom;
+    const SIZE cureSmallest = cureButtonWindow_.SmallestSize();
+    return {{1, 1,
+             [captionBottom](const trainer::PixelRect& place) {
+                 return trainer::PixelRect{place.Left, place.Top, place.Width, captionBottom};
+             }},
+            FloatingKeeping(mobBarWindow_),
+            FloatingKeeping(charBarWindow_),
+            {cureSmallest.cx, cureSmallest.cy,
+             [handle, handleRightMargin, handleBottomMargin](const trainer::PixelRect& place) {
+                 return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
+                                           place.Width - handle.left - handleRightMargin,
+                                           place.Height - handle.top - handleBottomMargin};
+             }}};
 }
 
 void Program::ShowFloatingWindows(bool shown) {

@@ -3,6 +3,7 @@
 
 #include "timing/PrecisionTimer.h"
 #include "trainer/CastBar.h"
+#include "trainer/RememberedStateFile.h"
 #include "trainer/TickCount.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
@@ -10,18 +11,27 @@
 #include "win32/CureButtonWindow.h"
 #include "win32/MainWindow.h"
 #include "win32/PrecisionTimerAdapter.h"
+#include "win32/ProgramMemory.h"
 #include "win32/StandardTimer.h"
 #include "win32/WindowOwnerThread.h"
+
+#include <optional>
+#include <string>
 
 // The program: owns the clock, the cast bars, the four windows, the timers and the
 // trainer, made in the order they depend on each other, and wires them together. The
 // windows are views: each shows what it is given and reports what the user does; the
 // trainer decides. Every timer stops before anything else goes, so no tick runs into
 // a half-freed program.
+//
+// It remembers the four settings and the windows' places in `settingsFile`
+// (ProgramMemory::StandardPath() for the real program): it starts from what the last
+// run left there, and keeps every change once it has ended, a setting's step at once, a
+// move or a resize when it is over. Without a file (an empty path) it remembers nothing.
 class Program final : private trainer::TrainerView {
 public:
     // `showCommand` is how the main window first shows (normal, or minimized).
-    explicit Program(int showCommand);
+    Program(int showCommand, const std::wstring& settingsFile);
     ~Program() override;
 
     Program(const Program&) = delete;
@@ -42,6 +52,12 @@ private:
     void FitWindowsToScreens();
     void WireTimers();
     void StopTimers();
+    void Recall();
+    void WireMemory();
+    void KeepNow();
+    // The settings and the windows' places as they are now.
+    trainer::RememberedState StateNow();
+    trainer::WindowsKeeping Keeping() const;
 
     int showCommand_;
     trainer::SteadyTickSource clock_;
@@ -61,4 +77,7 @@ private:
     PrecisionTimerAdapter charTimerSwitch_{charTimer_};
     PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
     trainer::Trainer trainer_;
+    std::optional<ProgramMemory> memory_;
+    // The main window's place when it was last seen not minimized.
+    trainer::PixelRect mainPlace_;
 };

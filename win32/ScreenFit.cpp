@@ -3,8 +3,6 @@
 
 #include "trainer/WindowPlace.h"
 
-#include <vector>
-
 namespace {
 
 trainer::PixelRect ToPixelRect(const RECT& rect) {
@@ -23,13 +21,21 @@ BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
 
 } // namespace
 
-void FitToScreens(HWND window) {
+std::vector<trainer::PixelRect> ScreenWorkAreas() {
     std::vector<trainer::PixelRect> areas;
     EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+trainer::PixelRect OuterRect(HWND window) {
     RECT outer;
     GetWindowRect(window, &outer);
-    const trainer::PixelRect place = ToPixelRect(outer);
-    const trainer::PixelRect fitted = trainer::FitToScreens(place, areas);
+    return ToPixelRect(outer);
+}
+
+void FitToScreens(HWND window) {
+    const trainer::PixelRect place = OuterRect(window);
+    const trainer::PixelRect fitted = trainer::FitToScreens(place, ScreenWorkAreas());
     if (fitted != place) {
         SetWindowPos(window, nullptr, fitted.Left, fitted.Top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -40,6 +40,11 @@ SpinEdit::SpinEdit(HWND parent, int controlId, const trainer::SettingRule& rule,
     Create(params);
 }
 
+void SpinEdit::SetValue(double value) {
+    value_ = value;
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
 void SpinEdit::Step(double delta) {
     const std::optional<double> next = trainer::StepSetting(rule_, value_, delta);
     if (!next) {

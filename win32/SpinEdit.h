@@ -24,6 +24,8 @@ public:
              POINT topLeft, int width, HFONT font, std::function<void(double)> changed);
 
     double Value() const { return value_; }
+    // Shows `value` without reporting it: a value the program sets, not a step.
+    void SetValue(double value);
 
 private:
     enum class Part { None, Text, FastDown, Up, Down, FastUp };

@@ -9,7 +9,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     try {
-        Program program(showCommand);
+        Program program(showCommand, ProgramMemory::StandardPath());
         return program.Run();
     } catch (...) {
         // A window that cannot be made at start-up leaves nothing to run.

@@ -7,7 +7,9 @@ clipboard's ANSI bytes are read by a small Windows helper run under Wine: X only
 Wine's UTF-8 rendering of them, with its line ends changed.
 """
 
+import glob
 import os
+import shutil
 import subprocess
 
 UTF8_TARGET = "UTF8_STRING"
@@ -34,6 +36,14 @@ class QtFrontend:
 
     def stop(self):
         pass
+
+    def fresh_settings(self, desktop):
+        """The environment of a program that finds no settings file: a configuration
+        folder of its own."""
+        return {"XDG_CONFIG_HOME": desktop.new_folder("config-")}
+
+    def settings_file(self, settings_env):
+        return os.path.join(settings_env["XDG_CONFIG_HOME"], "cure-trainer", "cure-trainer.ini")
 
     def forget_clipboard(self):
         """Nothing to do: what the program copied goes with it."""
@@ -93,6 +103,21 @@ class WineFrontend:
     def _wineserver(self, *args, check=True):
         subprocess.run(["wineserver", *args], env=self._env, check=check, timeout=HELPER_TIMEOUT,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def fresh_settings(self, desktop):
+        """Removes the settings folder from the prefix, where Wine keeps it for every
+        program of the suite: the next program finds no settings file."""
+        shutil.rmtree(os.path.dirname(self.settings_file({})), ignore_errors=True)
+        return {}
+
+    def settings_file(self, settings_env):
+        """%APPDATA%\\cure-trainer\\cure-trainer.ini inside the prefix."""
+        users = os.path.join(self.prefix, "drive_c", "users")
+        roaming = [folder for folder in glob.glob(os.path.join(users, "*", "AppData", "Roaming"))
+                   if not folder.startswith(os.path.join(users, "Public"))]
+        if len(roaming) != 1:
+            raise AssertionError(f"no single user's AppData\\Roaming in {users}: {roaming}")
+        return os.path.join(roaming[0], "cure-trainer", "cure-trainer.ini")
 
     def forget_clipboard(self):
         """Empties the clipboard, which Wine keeps after the program that copied ends."""

@@ -2,12 +2,11 @@
 """What the program remembers from one run to the next."""
 
 import configparser
-import os
 import time
 from dataclasses import replace
 
 from bar_pixels import red_fraction
-from harness import TrainerTestCase, frontends_only
+from harness import TrainerTestCase
 from trainer_app import CHAR_CAST_EDIT
 from waiting import wait_until
 
@@ -17,11 +16,9 @@ EXIT_TIMEOUT = 5.0
 CURE_CAST = 2.5
 
 
-@frontends_only("qt", reason="the Windows program remembers nothing yet")
 class RememberedBetweenRuns(TrainerTestCase):
     def test_moved_windows_and_a_changed_setting_come_back(self):
-        env = {"XDG_CONFIG_HOME": self.session.desktop.new_folder("config-")}
-        first = self.launch_trainer(f"{self.stem()}-first", env)
+        first = self.launch_trainer(f"{self.stem()}-first")
         self.addCleanup(first.stop)
         windows = first.windows
 
@@ -53,10 +50,10 @@ class RememberedBetweenRuns(TrainerTestCase):
         self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
 
         stored = configparser.ConfigParser()
-        stored.read(os.path.join(env["XDG_CONFIG_HOME"], "cure-trainer", "cure-trainer.ini"))
+        stored.read(first.settings_file)
         self.assertEqual(stored.get("Settings", "CharCast", fallback=None), "2.5")
 
-        second = self.start_trainer(env)
+        second = self.start_trainer(settings_of=first)
         again = second.windows
         self.assertEqual(self.xt.client_rect(again.mob_bar), moved_bar)
         self.assertEqual(self.xt.client_rect(again.char_bar), grown_bar)

@@ -44,15 +44,19 @@ class TrainerWindows:
 
 
 class Trainer:
-    def __init__(self, desktop, xtools, frontend, log_name, extra_env=None):
-        """extra_env without XDG_CONFIG_HOME gives the program a configuration folder of
-        its own, so it starts as on its first run, whatever other tests left behind."""
+    def __init__(self, desktop, xtools, frontend, log_name, extra_env=None, settings_of=None):
+        """The program starts with no settings file, as on its first run, whatever other
+        tests left behind; or, given settings_of (an earlier Trainer), with the file that
+        one kept."""
         self.desktop = desktop
         self.x = xtools
         self.frontend = frontend
-        env = dict(frontend.environment(), **(extra_env or {}))
-        env.setdefault("XDG_CONFIG_HOME", desktop.new_folder("config-"))
-        self.config_home = env["XDG_CONFIG_HOME"]
+        if settings_of is None:
+            self.settings_env = frontend.fresh_settings(desktop)
+        else:
+            self.settings_env = settings_of.settings_env
+        self.settings_file = frontend.settings_file(self.settings_env)
+        env = {**frontend.environment(), **self.settings_env, **(extra_env or {})}
         # A copy the program makes must not be mistaken for one an earlier program made.
         frontend.forget_clipboard()
         self.process = desktop.spawn(frontend.command(), log_name=log_name, extra_env=env)

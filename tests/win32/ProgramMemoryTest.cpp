@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+// The settings file as the program may find it (missing, empty, garbled, holding values
+// no spin edit could reach, unreadable, in a folder that cannot be written) and what it
+// keeps there, through Windows' own file and profile functions.
+#include "win32/ProgramMemory.h"
+
+#include "win32/Utf16.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+template <std::size_t N> std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
+const trainer::RememberedState kDesign{3,
+                                       6.0,
+                                       0.5,
+                                       2.5,
+                                       {759, 495, 592, 288},
+                                       {498, 516, 244, 32},
+                                       {497, 593, 242, 33},
+                                       {588, 699, 95, 49}};
+const trainer::PixelRect kScreens[] = {{0, 0, 1024, 768}};
+
+trainer::WindowKeeping WholeWindowGrabbed() {
+    return {8, 8, [](const trainer::PixelRect& place) { return place; }};
+}
+
+trainer::WindowsKeeping WholeWindowsGrabbed() {
+    return {WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed()};
+}
+
+// A folder of its own under the temporary folder, removed with what is in it.
+class SettingsFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH];
+        ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0U);
+        folder_ = std::wstring(temp) + L"cure-trainer-test-" +
+                  std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount());
+        ASSERT_NE(CreateDirectoryW(folder_.c_str(), nullptr), FALSE);
+    }
+    void TearDown() override { RemoveTree(folder_); }
+
+    std::wstring In(const std::wstring& name) const { return folder_ + L"\\" + name; }
+
+    static void Store(const std::wstring& path, const std::string& bytes) {
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+
+    // The file's bytes; nothing when it is not there.
+    static std::optional<std::string> Stored(const std::wstring& path) {
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return std::nullopt;
+        }
+        std::string bytes(static_cast<std::size_t>(GetFileSize(file, nullptr)), '\0');
+        DWORD read = 0;
+        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(file);
+        return bytes;
+    }
+
+    struct Recalled {
+        trainer::RememberedState state;
+        std::vector<std::string> said;
+    };
+
+    static Recalled Recall(const std::wstring& path) {
+        Recalled recalled;
+        ProgramMemory memory(
+            path, [&recalled](const std::string& line) { recalled.said.push_back(line); });
+        recalled.state = memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+        return recalled;
+    }
+
+private:
+    static void RemoveTree(const std::wstring& folder) {
+        WIN32_FIND_DATAW found;
+        const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..") {
+                    continue;
+                }
+                const std::wstring path = folder + L"\\" + name;
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                    RemoveTree(path);
+                } else {
+                    DeleteFileW(path.c_str());
+                }
+            } while (FindNextFileW(search, &found) != FALSE);
+            FindClose(search);
+        }
+        RemoveDirectoryW(folder.c_str());
+    }
+
+    std::wstring folder_;
+};
+
+trainer::RememberedState With(void (*change)(trainer::RememberedState&)) {
+    trainer::RememberedState state = kDesign;
+    change(state);
+    return state;
+}
+
+TEST_F(SettingsFolder, EachStoredFileGivesWhatCanBeTrusted) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file; // none: no file at all
+        trainer::RememberedState recalled;
+        std::vector<std::string> said; // the endings of the lines reported
+    };
+    const Case cases[] = {
+        {"no file: the first run", std::nullopt, kDesign, {}},
+        {"an empty file", "", kDesign, {}},
+        {"garbage bytes around good values",
+         Bytes("\0\xff\xfe garbage [[[\r\n===\r\n[Settings]\r\nPause=7\r\n\x01\x02=3\r\n"
+               "Reuse=\x01\xff\r\n[MobBar\r\n[CharBar]\r\nWidth=300\r\n"),
+         With([](trainer::RememberedState& s) {
+             s.Pause = 7;
+             s.CharBar.Width = 300;
+         }),
+         {"\": not a plain decimal number; using 2.5"}},
+        {"a setting out of range",
+         "[Settings]\r\nPause=7\r\nMobCast=25\r\n",
+         With([](trainer::RememberedState& s) { s.Pause = 7; }),
+         {"Settings/MobCast=\"25\": out of range 1.0 to 20.0; using 6.0"}},
+        {"a setting off its step",
+         "[Settings]\nCharCast=0.55\nReuse=4.5\n",
+         With([](trainer::RememberedState& s) { s.Reuse = 4.5; }),
+         {"Settings/CharCast=\"0.55\": not on the step of 0.1; using 0.5"}},
+        {"every value a run keeps",
+         "[Settings]\r\nPause=120\r\nMobCast=20.0\r\nCharCast=0.1\r\nReuse=20.0\r\n"
+         "[MainWindow]\r\nLeft=10\r\nTop=20\r\n"
+         "[MobBar]\r\nLeft=100\r\nTop=50\r\nWidth=300\r\nHeight=30\r\n",
+         With([](trainer::RememberedState& s) {
+             s.Pause = 120;
+             s.MobCast = 20.0;
+             s.CharCast = 0.1;
+             s.Reuse = 20.0;
+             s.MainWindow.Left = 10;
+             s.MainWindow.Top = 20;
+             s.MobBar = {100, 50, 300, 30};
+         }),
+         {}},
+        {"a value far too long for any buffer",
+         "[Settings]\r\nMobCast=6." + std::string(70000, '0') + "1\r\nPause=5\r\n",
+         With([](trainer::RememberedState& s) { s.Pause = 5; }),
+         {"; using 6.0"}},
+        {"a place on no screen",
+         "[MobBar]\r\nLeft=5000\r\nTop=5000\r\n",
+         kDesign,
+         {"MobBar/Left,Top=\"5000,5000\": the window could not be grabbed on any screen; "
+          "using 498,516"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring path = In(L"cure-trainer.ini");
+        DeleteFileW(path.c_str());
+        if (c.file) {
+            Store(path, *c.file);
+        }
+        const Recalled recalled = Recall(path);
+        EXPECT_EQ(recalled.state, c.recalled);
+        ASSERT_EQ(recalled.said.size(), c.said.size());
+        for (std::size_t i = 0; i < c.said.size(); ++i) {
+            EXPECT_TRUE(recalled.said[i].starts_with(Narrow(path))) << recalled.said[i];
+            EXPECT_TRUE(recalled.said[i].ends_with(c.said[i])) << recalled.said[i];
+        }
+    }
+}
+
+TEST_F(SettingsFolder, AFileThatCannotBeReadIsSaidAndTheDesignUsed) {
+    // A folder where the file should be: there, but no file to read.
+    const std::wstring path = In(L"cure-trainer.ini");
+    ASSERT_NE(CreateDirectoryW(path.c_str(), nullptr), FALSE);
+    const Recalled recalled = Recall(path);
+    EXPECT_EQ(recalled.state, kDesign);
+    ASSERT_EQ(recalled.said.size(), 1U);
+    EXPECT_NE(recalled.said[0].find("cannot be read"), std::string::npos) << recalled.said[0];
+}
+
+TEST_F(SettingsFolder, WhatIsKeptComesBackAndTheFolderIsMade) {
+    const std::wstring path = In(L"cure-trainer\\cure-trainer.ini");
+    const trainer::RememberedState changed = With([](trainer::RememberedState& s) {
+        s.Pause = 4;
+        s.CharCast = 2.5;
+        s.MainWindow.Left = -100; // on a screen left of the primary one, once
+        s.CureButton = {40, 30, 120, 60};
+    });
+    std::vector<std::string> said;
+    ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
+    memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+    memory.Keep(changed);
+    EXPECT_TRUE(said.empty());
+    EXPECT_FALSE(Stored(path + L".new")) << "the new file is moved over the old one";
+
+    const trainer::PixelRect screensThen[] = {{-1024, 0, 1024, 768}, {0, 0, 1024, 768}};
+    ProgramMemory again(path, [&said](const std::string& line) { said.push_back(line); });
+    EXPECT_EQ(again.Recall(kDesign, WholeWindowsGrabbed(), screensThen), changed);
+    EXPECT_TRUE(said.empty());
+    const std::optional<std::string> text = Stored(path);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("[Settings]\r\n"), std::string::npos) << *text;
+    EXPECT_NE(text->find("CharCast=2.5\r\n"), std::string::npos) << *text;
+}
+
+TEST_F(SettingsFolder, AFailedWriteIsSaidOnceAndLeavesTheOldFileWhole) {
+    const std::string old = "[Settings]\r\nPause=7\r\n";
+    struct Case {
+        const char* name;
+        std::wstring path;
+        void (*prepare)(const std::wstring& path);
+    };
+    const Case cases[] = {
+        // A file where the folder should be: no folder can be made there.
+        {"a folder that cannot be made", In(L"blocked\\cure-trainer.ini"),
+         [](const std::wstring& path) { Store(path.substr(0, path.rfind(L'\\')), "in the way"); }},
+        {"a read-only file", In(L"read-only.ini"),
+         [](const std::wstring& path) {
+             Store(path, "[Settings]\r\nPause=7\r\n");
+             SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+         }},
+        // Where the new file would be written, a folder: nothing can be written there.
+        {"no new file can be written", In(L"no-new.ini"),
+         [](const std::wstring& path) {
+             Store(path, "[Settings]\r\nPause=7\r\n");
+             CreateDirectoryW((path + L".new").c_str(), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(c.path);
+        const std::optional<std::string> before = Stored(c.path);
+        std::vector<std::string> said;
+        ProgramMemory memory(c.path, [&said](const std::string& line) { said.push_back(line); });
+        memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+        memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
+        memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 10; }));
+        ASSERT_EQ(said.size(), 1U) << "once is enough";
+        EXPECT_TRUE(said[0].starts_with(Narrow(c.path) + ": cannot be written (")) << said[0];
+        EXPECT_EQ(Stored(c.path), before) << "the old file, whole, or none";
+    }
+}
+
+TEST_F(SettingsFolder, ANewFileLeftByACrashIsNeitherReadNorInTheWay) {
+    // A write cut short after its new file was begun: the old file is still the file.
+    const std::wstring path = In(L"cure-trainer.ini");
+    Store(path, "[Settings]\r\nPause=7\r\n");
+    Store(path + L".new", "[Settings]\r\nPau");
+    EXPECT_EQ(Recall(path).state.Pause, 7);
+
+    ProgramMemory memory(path, [](const std::string& line) { ADD_FAILURE() << line; });
+    memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+    memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
+    EXPECT_EQ(Recall(path).state.Pause, 8);
+    EXPECT_FALSE(Stored(path + L".new"));
+}
+
+} // namespace
