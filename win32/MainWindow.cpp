@@ -77,6 +77,7 @@ MainWindow::MainWindow(MainWindowEvents events)
     params.width = outer.right - outer.left;
     params.height = outer.bottom - outer.top;
     Create(params);
+    GetWindowRect(Handle(), &restorePlace_);
     CreateControls();
     placeWatch_.SetOnSettled([this] {
         if (events_.placed) {
@@ -199,6 +200,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_WINDOWPOSCHANGED: {
+        if (IsIconic(Handle()) == FALSE) {
+            GetWindowRect(Handle(), &restorePlace_);
+        }
         const LRESULT result = Window::HandleMessage(message, wParam, lParam);
         CheckFirstShow();
         return result;

@@ -37,6 +37,9 @@ public:
     ~MainWindow() override;
 
     void Show(int showCommand);
+    // The window's outer rectangle when it was last seen not minimized: where it comes
+    // back to, for a minimized window is out of sight at a place of the system's.
+    const RECT& RestorePlace() const { return restorePlace_; }
     // Puts the four settings' values in their boxes, reporting no change.
     void ShowSettings(const trainer::Settings& settings);
 
@@ -67,5 +70,6 @@ private:
     HWND focusBeforeDeactivation_ = nullptr;
     bool shown_ = false;
     bool minimized_ = false;
+    RECT restorePlace_{};
     PlaceWatch placeWatch_;
 };

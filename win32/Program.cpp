@@ -43,7 +43,6 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
         WireMemory();
     }
     FitWindowsToScreens();
-    mainPlace_ = OuterRect(mainWindow_.Handle());
 }
 
 Program::~Program() {
@@ -144,18 +143,14 @@ void Program::KeepNow() {
     }
 }
 
-trainer::RememberedState Program::StateNow() {
-    // A minimized window is out of sight at a place of the system's; the place to keep
-    // is the one it comes back to.
-    if (IsIconic(mainWindow_.Handle()) == FALSE) {
-        mainPlace_ = OuterRect(mainWindow_.Handle());
-    }
+trainer::RememberedState Program::StateNow() const {
     const trainer::Settings& settings = trainer_.CurrentSettings();
+    const RECT& main = mainWindow_.RestorePlace();
     return {settings.Pause,
             settings.MobCast,
             settings.CharCast,
             settings.Reuse,
-            mainPlace_,
+            {main.left, main.top, main.right - main.left, main.bottom - main.top},
             OuterRect(mobBarWindow_.Handle()),
             OuterRect(charBarWindow_.Handle()),
             OuterRect(cureButtonWindow_.Handle())};

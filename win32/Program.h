@@ -56,7 +56,7 @@ private:
     void WireMemory();
     void KeepNow();
     // The settings and the windows' places as they are now.
-    trainer::RememberedState StateNow();
+    trainer::RememberedState StateNow() const;
     trainer::WindowsKeeping Keeping() const;
 
     int showCommand_;
@@ -78,6 +78,4 @@ private:
     PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
     trainer::Trainer trainer_;
     std::optional<ProgramMemory> memory_;
-    // The main window's place when it was last seen not minimized.
-    trainer::PixelRect mainPlace_;
 };

@@ -4,6 +4,7 @@
 // keeps there, through Windows' own file and profile functions.
 #include "win32/ProgramMemory.h"
 
+#include "TemporaryFolder.h"
 #include "win32/Utf16.h"
 
 #include <gtest/gtest.h>
@@ -36,42 +37,17 @@ trainer::WindowsKeeping WholeWindowsGrabbed() {
     return {WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed()};
 }
 
-// A folder of its own under the temporary folder, removed with what is in it.
+// A settings folder of the test's own.
 class SettingsFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        wchar_t temp[MAX_PATH];
-        ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0U);
-        folder_ = std::wstring(temp) + L"cure-trainer-test-" +
-                  std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount());
-        ASSERT_NE(CreateDirectoryW(folder_.c_str(), nullptr), FALSE);
-    }
-    void TearDown() override { RemoveTree(folder_); }
+    void SetUp() override { ASSERT_TRUE(folder_.Made()); }
 
-    std::wstring In(const std::wstring& name) const { return folder_ + L"\\" + name; }
+    std::wstring In(const std::wstring& name) const { return folder_.In(name); }
 
     static void Store(const std::wstring& path, const std::string& bytes) {
-        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        CloseHandle(file);
+        ASSERT_TRUE(StoreFile(path, bytes));
     }
-
-    // The file's bytes; nothing when it is not there.
-    static std::optional<std::string> Stored(const std::wstring& path) {
-        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            return std::nullopt;
-        }
-        std::string bytes(static_cast<std::size_t>(GetFileSize(file, nullptr)), '\0');
-        DWORD read = 0;
-        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-        CloseHandle(file);
-        return bytes;
-    }
+    static std::optional<std::string> Stored(const std::wstring& path) { return StoredFile(path); }
 
     struct Recalled {
         trainer::RememberedState state;
@@ -87,29 +63,7 @@ protected:
     }
 
 private:
-    static void RemoveTree(const std::wstring& folder) {
-        WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..") {
-                    continue;
-                }
-                const std::wstring path = folder + L"\\" + name;
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-                    RemoveTree(path);
-                } else {
-                    DeleteFileW(path.c_str());
-                }
-            } while (FindNextFileW(search, &found) != FALSE);
-            FindClose(search);
-        }
-        RemoveDirectoryW(folder.c_str());
-    }
-
-    std::wstring folder_;
+    TemporaryFolder folder_;
 };
 
 trainer::RememberedState With(void (*change)(trainer::RememberedState&)) {

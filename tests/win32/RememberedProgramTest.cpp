@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The program keeps what the user changes as soon as the change has ended.
+#include "TemporaryFolder.h"
+#include "trainer/RememberedStateFile.h"
+#include "win32/IniSettingsFile.h"
+#include "win32/Program.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's top-level windows of one class, made on this thread.
+std::vector<HWND> WindowsOfClass(const wchar_t* className) {
+    struct Search {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto& wanted = *reinterpret_cast<Search*>(param);
+            wchar_t name[64];
+            if (GetClassNameW(window, name, 64) != 0 && std::wstring(name) == wanted.className) {
+                wanted.found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND MobBar() {
+    // The two bars share a class; the mob's opens left of and above the character's.
+    const std::vector<HWND> bars = WindowsOfClass(L"CureTrainerCastBar");
+    if (bars.size() != 2) {
+        return nullptr;
+    }
+    RECT first;
+    RECT second;
+    GetWindowRect(bars[0], &first);
+    GetWindowRect(bars[1], &second);
+    return first.top < second.top ? bars[0] : bars[1];
+}
+
+std::string Stored(const std::wstring& path, const std::string& key) {
+    return IniSettingsFile(path).Read(key).value_or("(none)");
+}
+
+// What the program's own message loop would have done with them by now.
+void DeliverPosted() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        if (message.message != WM_QUIT) {
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+TEST(RememberedProgram, KeepsEachChangeOnceItHasEnded) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring path = folder.In(L"cure-trainer\\cure-trainer.ini");
+    RECT mainPlace;
+    {
+        Program program(SW_SHOWNORMAL, path);
+        const std::vector<HWND> mains = WindowsOfClass(L"CureTrainerMain");
+        ASSERT_EQ(mains.size(), 1U);
+        const HWND main = mains[0];
+        const HWND mobBar = MobBar();
+        ASSERT_NE(mobBar, nullptr);
+        ShowWindow(main, SW_SHOWNORMAL);
+        EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "(none)")
+            << "nothing changed, nothing written";
+
+        // A step of the pause, the first spin edit: kept at once.
+        const HWND pauseEdit = FindWindowExW(main, nullptr, L"CureTrainerSpinEdit", nullptr);
+        ASSERT_NE(pauseEdit, nullptr);
+        SendMessageW(pauseEdit, WM_KEYDOWN, VK_UP, 0);
+        EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "4");
+
+        // A resize in the system's loop: kept when the loop ends.
+        SendMessageW(mobBar, WM_ENTERSIZEMOVE, 0, 0);
+        SetWindowPos(mobBar, nullptr, 100, 120, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(Stored(path, "MobBar/Left"), "498") << "not before the loop ends";
+        SendMessageW(mobBar, WM_EXITSIZEMOVE, 0, 0);
+        EXPECT_EQ(Stored(path, "MobBar/Left"), "100");
+        EXPECT_EQ(Stored(path, "MobBar/Width"), "300");
+
+        // A move with no loop (a window manager's), closed before it was kept: kept at
+        // the close. (Not minimized first: Wine waits seconds for a window manager to
+        // iconify a window where there is none.)
+        SetWindowPos(main, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(main, &mainPlace);
+        SendMessageW(main, WM_CLOSE, 0, 0);
+        DeliverPosted();
+        EXPECT_EQ(Stored(path, "MainWindow/Left"), std::to_string(mainPlace.left));
+        EXPECT_EQ(Stored(path, "MainWindow/Top"), std::to_string(mainPlace.top));
+    }
+    // That the next run starts from it the end-to-end tests see: a second program here
+    // would cost seconds, for Wine waits for a window manager to unmap each floating
+    // window where there is none.
+}
+
+} // namespace
