@@ -3,13 +3,19 @@
 #include "win32/Program.h"
 
 #include <commctrl.h>
+#include <string>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     // The cure button's hint is a common control.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    const std::wstring settingsFile = ProgramMemory::StandardPath();
+    if (settingsFile.empty()) {
+        ProgramMemory::ReportToDebugger(
+            "the user's application data folder is unknown; nothing is remembered");
+    }
     try {
-        Program program(showCommand, ProgramMemory::StandardPath());
+        Program program(showCommand, settingsFile);
         return program.Run();
     } catch (...) {
         // A window that cannot be made at start-up leaves nothing to run.
