@@ -26,23 +26,26 @@ void IniSettingsFile::Write(const std::string& key, const std::string& text) {
     pending_[key] = text;
 }
 
-QString IniSettingsFile::ReadProblem() const {
+std::string IniSettingsFile::ShownPath() const {
+    return QDir::toNativeSeparators(path_).toStdString();
+}
+
+std::string IniSettingsFile::ReadProblem() const {
     switch (stored_.status()) {
     case QSettings::NoError:
         return {};
     case QSettings::AccessError:
-        return QStringLiteral("cannot be read");
+        return "cannot be read";
     case QSettings::FormatError:
-        return QStringLiteral(
-            "is not a well-formed INI file; only what could be read of it is used");
+        return "is not a well-formed INI file; only what could be read of it is used";
     }
     return {};
 }
 
-QString IniSettingsFile::Save() {
+std::string IniSettingsFile::Save() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return QStringLiteral("cannot make the folder ") + folder;
+        return "cannot make the folder " + QDir::toNativeSeparators(folder).toStdString();
     }
     // Keys and values are the program's own (group/name, digits), so they need none of
     // the INI quoting a free text would.
@@ -60,7 +63,7 @@ QString IniSettingsFile::Save() {
     }
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        return file.errorString();
+        return file.errorString().toStdString();
     }
     return {};
 }

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/KeyValueStore.h"
+#include "trainer/SettingsFile.h"
 
 #include <QSettings>
 #include <QString>
 #include <map>
 
-// The program's settings file, an INI file, as the trainer's key-value store. Qt's
+// The program's settings file, an INI file, as the trainer's settings file. Qt's
 // QSettings reads it, so a hand-edited or garbled file is parsed by the toolkit's own
 // parser; it is written whole with QSaveFile, a new file renamed over the old, so a
 // crash or a power cut never leaves half a file, and a failed write says so.
-class IniSettingsFile final : public trainer::KeyValueStore {
+class IniSettingsFile final : public trainer::SettingsFile {
 public:
     // Reads the file at `path`; a missing file is an empty one.
     explicit IniSettingsFile(const QString& path);
@@ -20,14 +20,10 @@ public:
     // Takes the value for the next Save.
     void Write(const std::string& key, const std::string& text) override;
 
-    const QString& Path() const { return path_; }
-    // Why the file as a whole could not be read, or could be read only in part; empty
-    // when it was read (or is not there yet).
-    QString ReadProblem() const;
-
-    // Writes every value given by Write, making the folder when it is missing. Returns
-    // why that failed, or an empty string.
-    QString Save();
+    std::string ShownPath() const override;
+    std::string ReadProblem() const override;
+    // Makes the file's folder when it is missing.
+    std::string Save() override;
 
 private:
     QString path_;

@@ -116,6 +116,10 @@ void IniSettingsFile::Write(const std::string& key, const std::string& text) {
     pending_[key] = text;
 }
 
+std::string IniSettingsFile::ShownPath() const {
+    return Narrow(path_);
+}
+
 std::string IniSettingsFile::ReadProblem() const {
     // The profile API reads an unreadable file as an empty one and says nothing.
     const FileHandle file(CreateFileW(path_.c_str(), GENERIC_READ,

@@ -19,7 +19,7 @@ std::wstring ProgramMemory::StandardPath() {
 }
 
 ProgramMemory::ProgramMemory(std::wstring path, Report report)
-    : file_(std::move(path)), report_(std::move(report)) {}
+    : file_(std::move(path)), memory_(file_, std::move(report)) {}
 
 void ProgramMemory::ReportToDebugger(const std::string& line) {
     const std::string text = "cure-trainer: " + line + "\n";
@@ -28,40 +28,5 @@ void ProgramMemory::ReportToDebugger(const std::string& line) {
     if (error != nullptr && error != INVALID_HANDLE_VALUE) {
         DWORD written = 0;
         WriteFile(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    }
-}
-
-trainer::RememberedState ProgramMemory::Recall(const trainer::RememberedState& defaults,
-                                               const trainer::WindowsKeeping& windows,
-                                               std::span<const trainer::PixelRect> screens) {
-    const std::string path = Narrow(file_.Path());
-    if (const std::string problem = file_.ReadProblem(); !problem.empty()) {
-        report_(path + ": " + problem);
-    }
-    const trainer::RememberedRead read =
-        trainer::ReadRememberedState(file_, path, defaults, windows, screens);
-    for (const std::string& notice : read.Notices) {
-        report_(notice);
-    }
-    kept_ = read.State;
-    return read.State;
-}
-
-void ProgramMemory::Keep(const trainer::RememberedState& state) {
-    if (kept_ == state) {
-        return;
-    }
-    trainer::WriteRememberedState(file_, state);
-    const std::string problem = file_.Save();
-    if (problem.empty()) {
-        kept_ = state;
-        writeFailureReported_ = false;
-        return;
-    }
-    // Once is enough: every step and every move would say it again.
-    if (!writeFailureReported_) {
-        writeFailureReported_ = true;
-        report_(Narrow(file_.Path()) + ": cannot be written (" + problem +
-                "); what changes now is not remembered");
     }
 }

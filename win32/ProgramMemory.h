@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/PixelRect.h"
-#include "trainer/RememberedState.h"
-#include "trainer/RememberedStateFile.h"
+#include "trainer/StateMemory.h"
 #include "win32/IniSettingsFile.h"
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <string>
 
-// What the program remembers from one run to the next (trainer/RememberedState.h), kept
-// in its settings file. Nothing it meets there stops the program: a value that fails its
-// rule, a file that cannot be read or written, each is said once, in one line to
-// `report`, and the program goes on with the starting values.
+// The trainer's memory between runs (trainer/StateMemory.h) in the program's INI file.
 class ProgramMemory {
 public:
-    using Report = std::function<void(const std::string& line)>;
+    using Report = trainer::StateMemory::Report;
 
     // %APPDATA%\cure-trainer\cure-trainer.ini, the user's roaming application data; empty
     // when Windows cannot say where that is.
@@ -26,14 +19,16 @@ public:
     // `report` gets lines without the program's name; ReportToDebugger by default.
     explicit ProgramMemory(std::wstring path, Report report = ReportToDebugger);
 
-    // What the last run left, every value checked; `defaults` where nothing usable is
-    // stored. `screens` are the screens' work areas now.
+    ProgramMemory(const ProgramMemory&) = delete;
+    ProgramMemory& operator=(const ProgramMemory&) = delete;
+
+    // `screens` are the screens' work areas now.
     trainer::RememberedState Recall(const trainer::RememberedState& defaults,
                                     const trainer::WindowsKeeping& windows,
-                                    std::span<const trainer::PixelRect> screens);
-
-    // Writes `state` unless the file holds it already.
-    void Keep(const trainer::RememberedState& state);
+                                    std::span<const trainer::PixelRect> screens) {
+        return memory_.Recall(defaults, windows, screens);
+    }
+    void Keep(const trainer::RememberedState& state) { memory_.Keep(state); }
 
     // A program made for the desktop has no console: the line goes to the debugger's
     // output (OutputDebugString, which a debugger, Sysinternals' DebugView or Wine's
@@ -43,7 +38,5 @@ public:
 
 private:
     IniSettingsFile file_;
-    Report report_;
-    std::optional<trainer::RememberedState> kept_;
-    bool writeFailureReported_ = false;
+    trainer::StateMemory memory_;
 };

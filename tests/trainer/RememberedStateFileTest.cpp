@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/RememberedStateFile.h"
 
+#include "DesignState.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -29,15 +31,6 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-const RememberedState kDefaults{3,
-                                6.0,
-                                0.5,
-                                2.5,
-                                {759, 495, 588, 280},
-                                {498, 516, 236, 24},
-                                {497, 593, 234, 25},
-                                {588, 699, 87, 41}};
-
 // The drag areas as the windows have them: a bar all over, the cure button's window
 // right of its button, the main window its 20-pixel caption.
 const WindowsKeeping kWindows{
@@ -56,8 +49,8 @@ const WindowsKeeping kWindows{
 const std::vector<PixelRect> kScreens{{0, 0, 1600, 1000}};
 
 RememberedRead Read(std::map<std::string, std::string> file) {
-    return ReadRememberedState(MapStore(std::move(file)), "cure-trainer.ini", kDefaults, kWindows,
-                               kScreens);
+    return ReadRememberedState(MapStore(std::move(file)), "cure-trainer.ini", kDesignState,
+                               kWindows, kScreens);
 }
 
 TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
@@ -67,7 +60,7 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
         RememberedState expected;
         std::vector<std::string> notices;
     };
-    RememberedState moved = kDefaults;
+    RememberedState moved = kDesignState;
     moved.Pause = 7;
     moved.MobCast = 2.5;
     moved.CharCast = 1.2;
@@ -84,18 +77,18 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
         {"CharBar/Width", "200"},   {"CharBar/Height", "20"},    {"CureButton/Left", "1400"},
         {"CureButton/Top", "900"},  {"CureButton/Width", "120"}, {"CureButton/Height", "41"},
     };
-    RememberedState pauseOnly = kDefaults;
+    RememberedState pauseOnly = kDesignState;
     pauseOnly.Pause = 7;
-    RememberedState mobBarSized = kDefaults;
+    RememberedState mobBarSized = kDesignState;
     mobBarSized.MobBar.Width = 300;
     mobBarSized.MobBar.Height = 30;
 
     const Case cases[] = {
-        {"nothing stored: the first run", {}, kDefaults, {}},
+        {"nothing stored: the first run", {}, kDesignState, {}},
         {"everything stored and valid", movedFile, moved, {}},
         {"empty values",
          {{"Settings/Pause", ""}, {"MobBar/Left", ""}, {"MobBar/Top", "5"}},
-         kDefaults,
+         kDesignState,
          {R"(cure-trainer.ini: Settings/Pause="": not a plain decimal number; using 3)",
           R"(cure-trainer.ini: MobBar/Left="": not a whole number; using 498)"}},
         {"garbage among good values",
@@ -112,23 +105,23 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          {R"(cure-trainer.ini: Settings/CharCast="0.55": not on the step of 0.1; using 0.5)"}},
         {"a place on no screen",
          {{"MobBar/Left", "1700"}, {"MobBar/Top", "100"}},
-         kDefaults,
+         kDesignState,
          {"cure-trainer.ini: MobBar/Left,Top=\"1700,100\": the window could not be grabbed on "
           "any screen; using 498,516"}},
         {"the cure button's window with only its button on the screen",
          {{"CureButton/Left", "1560"}, {"CureButton/Top", "100"}},
-         kDefaults,
+         kDesignState,
          {"cure-trainer.ini: CureButton/Left,Top=\"1560,100\": the window could not be grabbed "
           "on any screen; using 588,699"}},
         {"the main window with its caption above the screen",
          {{"MainWindow/Left", "100"}, {"MainWindow/Top", "-15"}},
-         kDefaults,
+         kDesignState,
          {"cure-trainer.ini: MainWindow/Left,Top=\"100,-15\": the window could not be grabbed "
           "on any screen; using 759,495"}},
-        {"half a place is no place", {{"MobBar/Left", "100"}}, kDefaults, {}},
+        {"half a place is no place", {{"MobBar/Left", "100"}}, kDesignState, {}},
         {"a bad coordinate takes its partner along",
          {{"CharBar/Left", "100"}, {"CharBar/Top", "1e3"}},
-         kDefaults,
+         kDesignState,
          {R"(cure-trainer.ini: CharBar/Top="1e3": not a whole number; using 593)"}},
         {"a good size with a bad place",
          {{"MobBar/Width", "300"},
@@ -139,13 +132,13 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          {R"(cure-trainer.ini: MobBar/Left="x": not a whole number; using 498)"}},
         {"sizes too small and too large",
          {{"MobBar/Width", "8"}, {"MobBar/Height", "1001"}, {"CureButton/Width", "43"}},
-         kDefaults,
+         kDesignState,
          {R"(cure-trainer.ini: MobBar/Width="8": out of range 9 to 1600; using 236)",
           R"(cure-trainer.ini: MobBar/Height="1001": out of range 9 to 1000; using 24)",
           R"(cure-trainer.ini: CureButton/Width="43": out of range 44 to 1600; using 87)"}},
         {"the main window's size is not read",
          {{"MainWindow/Width", "5"}, {"MainWindow/Height", "garbage"}},
-         kDefaults,
+         kDesignState,
          {}},
     };
     for (const Case& c : cases) {
@@ -170,7 +163,7 @@ TEST(RememberedStateFile, ReadAPlaceIsCheckedWithTheSizeThatWillBeUsed) {
 }
 
 TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
-    RememberedState state = kDefaults;
+    RememberedState state = kDesignState;
     state.Pause = 120;
     state.MobCast = 19.9;
     state.CharCast = 0.1;
@@ -184,7 +177,7 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
 
     const RememberedRead read =
-        ReadRememberedState(store, "cure-trainer.ini", kDefaults, kWindows, kScreens);
+        ReadRememberedState(store, "cure-trainer.ini", kDesignState, kWindows, kScreens);
     EXPECT_EQ(read.State, state);
     EXPECT_TRUE(read.Notices.empty());
 }
