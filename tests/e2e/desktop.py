@@ -118,11 +118,13 @@ class Desktop:
     def _try_server_on(self, number):
         # Xvfb writes the display number to the pipe once it accepts clients, and
         # closes it without a word when the display turns out to be taken after all.
+        # -noreset: a server resets when its last client leaves, and a test that ends the
+        # program while no window manager runs would see its next client refused.
         ready_read, ready_write = os.pipe()
         log = open(os.path.join(self.log_dir, "xvfb.log"), "ab")
         try:
             server = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp",
+                ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
                  "-displayfd", str(ready_write)],
                 stdin=subprocess.DEVNULL,
                 stdout=log,
