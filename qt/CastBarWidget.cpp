@@ -3,6 +3,7 @@
 
 #include "qt/Fonts.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -16,6 +17,8 @@ const QColor kFill(Qt::red);
 // The inverse of the window's white and of the red fill.
 const QColor kTextOverBackground(Qt::black);
 const QColor kTextOverFill(Qt::cyan);
+// What QPainter::drawText gives a line it is not to wrap.
+constexpr qreal kUnboundedLineWidth = 0x01000000;
 
 } // namespace
 
@@ -28,6 +31,7 @@ void CastBarWidget::RepaintWhatChanged() {
     const int fill = FilledWidth();
     if (model_.Text() != shownText_) {
         shownText_ = model_.Text();
+        textLaidOut_ = false;
         update();
     } else if (fill != shownFill_) {
         // Left of the edge and right of it nothing changes, the text's halves included.
@@ -40,6 +44,37 @@ void CastBarWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A resized widget is repainted whole.
     shownFill_ = FilledWidth();
+    textLaidOut_ = false;
+}
+
+void CastBarWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        textLaidOut_ = false;
+    }
+}
+
+// Lays the text out as QPainter::drawText(rect(), Qt::AlignCenter, text) does, so the
+// pixels are the same as drawing it anew each time: one unwrapped line, centred on its
+// advance and on its ascent plus descent.
+void CastBarWidget::LayOutText() {
+    textLayout_.clearLayout();
+    textLayout_.setText(QString::fromStdString(model_.Text()));
+    textLayout_.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    textLayout_.setTextOption(option);
+    textLayout_.setCacheEnabled(true);
+    textLayout_.beginLayout();
+    QTextLine line = textLayout_.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(kUnboundedLineWidth);
+    }
+    textLayout_.endLayout();
+    textAt_ = line.isValid() ? QPointF((width() - line.horizontalAdvance()) / 2,
+                                       (height() - line.ascent() - line.descent()) / 2)
+                             : QPointF();
+    textLaidOut_ = true;
 }
 
 int CastBarWidget::FilledWidth() const {
@@ -58,18 +93,20 @@ void CastBarWidget::paintEvent(QPaintEvent*) {
     const QRect restRect(filled, 0, width() - filled, height());
     painter.fillRect(fillRect, kFill);
 
-    const QString text = QString::fromStdString(model_.Text());
-    if (text.isEmpty()) {
+    if (model_.Text().empty()) {
         return;
+    }
+    if (!textLaidOut_) {
+        LayOutText();
     }
     // The text is drawn twice, each time clipped to one side of the fill's edge, so a
     // letter cut by the edge changes colour where the background under it does.
     painter.setClipRect(fillRect);
     painter.setPen(kTextOverFill);
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    textLayout_.draw(&painter, textAt_);
     painter.setClipRect(restRect);
     painter.setPen(kTextOverBackground);
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    textLayout_.draw(&painter, textAt_);
 }
 
 void CastBarWidget::mousePressEvent(QMouseEvent* event) {

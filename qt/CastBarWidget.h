@@ -3,6 +3,8 @@
 
 #include "trainer/CastBar.h"
 
+#include <QPointF>
+#include <QTextLayout>
 #include <QWidget>
 #include <string>
 
@@ -12,7 +14,8 @@
 //
 // A long cast moves the fill by a fraction of a pixel on most ticks, so a change of
 // the bar repaints only when what is drawn changes: the columns the fill's edge has
-// crossed, or the whole bar when the text is new.
+// crossed, or the whole bar when the text is new. The text is laid out once, not on
+// every repaint of those few columns.
 class CastBarWidget : public QWidget {
     Q_OBJECT
 
@@ -29,14 +32,20 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int FilledWidth() const;
     void RepaintWhatChanged();
+    void LayOutText();
 
     trainer::CastBar model_;
     // What the bar shows once the repaints asked for so far are done.
     int shownFill_ = 0;
     std::string shownText_;
+    // The model's text shaped for the current font, and where it is drawn centred.
+    QTextLayout textLayout_;
+    QPointF textAt_;
+    bool textLaidOut_ = false;
 };

@@ -1,7 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "qt/QtOwnerThread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+
+namespace {
+
+// A plain event rather than a queued call by method name: a tick comes 80 times a
+// second, and a call by name looks the method up on every post.
+QEvent::Type RunPostedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
 
 QtOwnerThread::~QtOwnerThread() {
     std::deque<std::function<void()>> dropped;
@@ -17,7 +30,15 @@ bool QtOwnerThread::Post(std::function<void()> call) {
         const std::lock_guard lock(mutex_);
         posted_.push_back(std::move(call));
     }
-    QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(RunPostedEvent()));
+    return true;
+}
+
+bool QtOwnerThread::event(QEvent* event) {
+    if (event->type() != RunPostedEvent()) {
+        return QObject::event(event);
+    }
+    RunPosted();
     return true;
 }
 

@@ -23,8 +23,11 @@ public:
     bool Post(std::function<void()> call) override;
     void PostAfter(std::chrono::milliseconds delay, std::function<void()> call) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
-    Q_INVOKABLE void RunPosted();
+    void RunPosted();
 
     std::mutex mutex_;
     std::deque<std::function<void()>> posted_;

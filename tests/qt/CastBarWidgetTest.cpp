@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -100,3 +102,71 @@ TEST(CastBarWidget, FollowsItsSize) {
     EXPECT_TRUE(IsRed(image.pixelColor(74, 29)));
     EXPECT_EQ(image.pixelColor(76, 29), QColor(Qt::white));
 }
+
+namespace {
+
+// The bar as drawn directly: the fill, then the text centred twice, each time clipped to
+// one side of the fill's edge.
+QImage Expected(const CastBarWidget& bar, int fillEdge, const QString& text) {
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(bar.font());
+    painter.fillRect(0, 0, fillEdge, bar.height(), Qt::red);
+    painter.setClipRect(0, 0, fillEdge, bar.height());
+    painter.setPen(Qt::cyan);
+    painter.drawText(bar.rect(), Qt::AlignCenter, text);
+    painter.setClipRect(fillEdge, 0, bar.width() - fillEdge, bar.height());
+    painter.setPen(Qt::black);
+    painter.drawText(bar.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+struct TextChange {
+    const char* name;
+    void (*change)(CastBarWidget&);
+    const char* text; // the text shown afterwards
+};
+
+void PrintTo(const TextChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class CastBarText : public testing::TestWithParam<TextChange> {};
+
+} // namespace
+
+// The text is laid out once and kept: every change that moves or reshapes it has to
+// show, pixel for pixel as if drawn anew.
+TEST_P(CastBarText, StaysCentredAndCurrentAfterAChange) {
+    CastBarWidget bar(nullptr);
+    bar.resize(236, 24);
+    bar.Model().SetMax(4);
+    bar.Model().SetPosition(1);
+    bar.Model().SetText("Очень злая хрень");
+    Render(bar); // lays the text out for the first look
+
+    GetParam().change(bar);
+    EXPECT_EQ(Render(bar), Expected(bar, bar.width() / 4, QString::fromUtf8(GetParam().text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CastBarText,
+    testing::Values(
+        TextChange{"Unchanged", [](CastBarWidget&) {}, "Очень злая хрень"},
+        TextChange{"NewText", [](CastBarWidget& bar) { bar.Model().SetText("Исцеление"); },
+                   "Исцеление"},
+        TextChange{"Wider", [](CastBarWidget& bar) { bar.resize(300, 24); },
+                   "Очень злая хрень"},
+        TextChange{"Taller", [](CastBarWidget& bar) { bar.resize(236, 41); },
+                   "Очень злая хрень"},
+        TextChange{"NarrowerThanTheText", [](CastBarWidget& bar) { bar.resize(60, 24); },
+                   "Очень злая хрень"},
+        TextChange{"LargerFont",
+                   [](CastBarWidget& bar) {
+                       QFont font = bar.font();
+                       font.setPixelSize(22);
+                       bar.setFont(font);
+                   },
+                   "Очень злая хрень"}),
+    [](const testing::TestParamInfo<TextChange>& change) { return std::string(change.param.name); });
