@@ -10,7 +10,7 @@
 #include "qt/PrecisionTimerAdapter.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
-#include "qt/TickStampClock.h"
+#include "trainer/TickStampClock.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
 
@@ -67,7 +67,7 @@ private:
     trainer::RememberedState RememberedNow() const;
     trainer::WindowsKeeping Keeping() const;
 
-    TickStampClock clock_;
+    trainer::TickStampClock clock_;
 
     TPrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;          // tMobCastPause

@@ -51,8 +51,13 @@ Program::~Program() {
 }
 
 void Program::WireTimers() {
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnMobTick(); });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnCharTick(); });
+    // A cast's end is stamped with the instant of the tick that found its bar full.
+    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) {
+        clock_.DuringTick(due, [this] { trainer_.OnMobTick(); });
+    });
+    charTimer_.SetOnTick([this](timing::TickClock::time_point due) {
+        clock_.DuringTick(due, [this] { trainer_.OnCharTick(); });
+    });
     reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnReuseTick(); });
 }
 

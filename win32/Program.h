@@ -4,7 +4,7 @@
 #include "timing/PrecisionTimer.h"
 #include "trainer/CastBar.h"
 #include "trainer/RememberedStateFile.h"
-#include "trainer/TickCount.h"
+#include "trainer/TickStampClock.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
 #include "win32/CastBarWindow.h"
@@ -60,7 +60,7 @@ private:
     trainer::WindowsKeeping Keeping() const;
 
     int showCommand_;
-    trainer::SteadyTickSource clock_;
+    trainer::TickStampClock clock_;
     trainer::CastBar mobBar_;           // pbMobCast
     trainer::CastBar charBar_;          // pbCharCast
     MainWindow mainWindow_;             // fMain

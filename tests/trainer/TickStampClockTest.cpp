@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt/TickStampClock.h"
+#include "trainer/TickStampClock.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using timing::TickClock;
+using TickClock = std::chrono::steady_clock;
 
 // An instant `sinceEpoch` after the monotonic clock's zero.
 TickClock::time_point At(TickClock::duration sinceEpoch) {
@@ -33,7 +33,7 @@ TEST(TickStampClock, ReadsTheGridInstantOfTheTickBeingHandled) {
         {"a part of a millisecond is cut off, as the tick count does", 1'234'999us, 1'234U},
         {"past 2^32 ms the count wraps like the uptime counter", 0x1'0000'0005ms, 5U},
     };
-    TickStampClock clock;
+    trainer::TickStampClock clock;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         trainer::TickCount stamped = 0;
@@ -44,7 +44,7 @@ TEST(TickStampClock, ReadsTheGridInstantOfTheTickBeingHandled) {
 }
 
 TEST(TickStampClock, KeepsTheOuterTicksInstantAroundANestedTickAndAfterAThrow) {
-    TickStampClock clock;
+    trainer::TickStampClock clock;
     EXPECT_TRUE(IsSteadyNow(clock.Now())) << "outside any tick";
     clock.DuringTick(At(100ms), [&] {
         clock.DuringTick(At(200ms), [&] { EXPECT_EQ(clock.Now(), 200U); });
