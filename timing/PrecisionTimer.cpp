@@ -54,11 +54,7 @@ void RunOnOwnersThread(TimerCore& core, const TickSchedule::Tick& tick) {
         return;
     }
     if (arrival == TickSchedule::Arrival::Run) {
-        // One sleep may end a few microseconds early where the system sleeps on another
-        // clock than the grid's (Windows), so the grid's clock has the last word.
-        while (TickClock::now() < tick.due) {
-            std::this_thread::sleep_until(tick.due);
-        }
+        SleepUntilDue(tick.due);
         // May destroy the timer; from here on only the core is touched.
         core.runTick(tick.due);
     }

@@ -43,6 +43,11 @@ private:
     std::unique_ptr<Native> native_;
 };
 
+// On the thread the ticks are handed to: waits out what is left until a tick is due,
+// a fraction of a millisecond, as precisely as the worker's sleep. Returns no earlier
+// than `due` on the grid's clock.
+void SleepUntilDue(TickClock::time_point due);
+
 // On the worker, once: names the thread, so tools (and the timer's tests) can find it.
 void NameWorkerThread(const char* name);
 

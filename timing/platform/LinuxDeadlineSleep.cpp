@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace timing {
@@ -94,6 +95,14 @@ void DeadlineSleep::EnterPeriod() {
 
 void DeadlineSleep::LeavePeriod() {
     // The slack and the slice cost nothing while the thread sleeps with no time-out.
+}
+
+void SleepUntilDue(TickClock::time_point due) {
+    // nanosleep measures on CLOCK_MONOTONIC, the grid's own clock, to the microsecond;
+    // only a signal ends it early, and then it sleeps again.
+    while (TickClock::now() < due) {
+        std::this_thread::sleep_until(due);
+    }
 }
 
 void NameWorkerThread(const char* name) {

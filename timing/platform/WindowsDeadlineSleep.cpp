@@ -140,6 +140,54 @@ void DeadlineSleep::LeavePeriod() {
     }
 }
 
+namespace {
+
+// The waitable timer the thread the ticks are handed to waits on, made with its first
+// tick and closed when it ends.
+class DueTimer {
+public:
+    DueTimer() : timer_(CreateDeadlineTimer(highResolution_)) {}
+    ~DueTimer() {
+        if (timer_ != nullptr) {
+            CloseHandle(timer_);
+        }
+    }
+    DueTimer(const DueTimer&) = delete;
+    DueTimer& operator=(const DueTimer&) = delete;
+
+    // Waits about `remaining`; false if there is no timer to wait on.
+    bool Wait(TickClock::duration remaining) const {
+        const LARGE_INTEGER due = RelativeDueTime(remaining);
+        if (timer_ == nullptr || !SetWaitableTimer(timer_, &due, 0, nullptr, nullptr, FALSE)) {
+            return false;
+        }
+        WaitForSingleObject(timer_, INFINITE);
+        return true;
+    }
+
+private:
+    bool highResolution_ = false;
+    HANDLE timer_;
+};
+
+} // namespace
+
+void SleepUntilDue(TickClock::time_point due) {
+    // Not std::this_thread::sleep_until: the MinGW runtime's sleep counts whole
+    // milliseconds, so it returns at once for the fraction of one a tick waits (the wait
+    // would spin), and a longer one lasts until a tick of the system timer, 15.6 ms
+    // apart by default. The timer wakes on another clock than the grid's, so a wait may
+    // end a few microseconds early: the grid's clock has the last word.
+    thread_local const DueTimer timer;
+    for (TickClock::duration remaining = due - TickClock::now();
+         remaining > TickClock::duration::zero(); remaining = due - TickClock::now()) {
+        if (!timer.Wait(remaining)) {
+            // No timer at all: hand the core to whoever is ready until the tick is due.
+            SwitchToThread();
+        }
+    }
+}
+
 void NameWorkerThread(const char* name) {
     // SetThreadDescription came with Windows 10 1607: looked up, not linked, so the
     // program still starts on older systems.
