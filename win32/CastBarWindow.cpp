@@ -14,13 +14,10 @@ constexpr COLORREF kFill = RGB(255, 0, 0);
 constexpr COLORREF kTextOverBackground = RGB(0, 0, 0);
 constexpr COLORREF kTextOverFill = RGB(0, 255, 255);
 
-int FilledWidth(const trainer::CastBar& bar, int width) {
-    const double span = bar.Max() - bar.Min();
-    if (span <= 0) {
-        return 0;
-    }
-    const double share = std::clamp((bar.Position() - bar.Min()) / span, 0.0, 1.0);
-    return static_cast<int>(std::lround(share * width));
+RECT ClientRect(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
 }
 
 } // namespace
@@ -33,7 +30,26 @@ CastBarWindow::CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBa
 }
 
 void CastBarWindow::Refresh() {
-    InvalidateRect(Handle(), nullptr, FALSE);
+    const int fill = FilledWidth();
+    if (bar_.Text() != shownText_) {
+        shownText_ = bar_.Text();
+        InvalidateRect(Handle(), nullptr, FALSE);
+    } else if (fill != shownFill_) {
+        // Left of the edge and right of it nothing changes, the text's halves included.
+        const RECT crossed{std::min(fill, shownFill_), 0, std::max(fill, shownFill_),
+                           ClientRect(Handle()).bottom};
+        InvalidateRect(Handle(), &crossed, FALSE);
+    }
+    shownFill_ = fill;
+}
+
+int CastBarWindow::FilledWidth() const {
+    const double span = bar_.Max() - bar_.Min();
+    if (span <= 0) {
+        return 0;
+    }
+    const double share = std::clamp((bar_.Position() - bar_.Min()) / span, 0.0, 1.0);
+    return static_cast<int>(std::lround(share * ClientRect(Handle()).right));
 }
 
 void CastBarWindow::BarMouseDown(UINT press, WPARAM pressParam) {
@@ -47,7 +63,9 @@ LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case WM_SIZE:
-        Refresh();
+        // A resized bar is repainted whole.
+        shownFill_ = FilledWidth();
+        InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
     case WM_ERASEBKGND:
         return 1;
@@ -63,7 +81,7 @@ void CastBarWindow::Paint() {
     const PaintBuffer buffer(Handle());
     HDC dc = buffer.Dc();
     const RECT& client = buffer.Client();
-    const int filled = FilledWidth(bar_, client.right);
+    const int filled = FilledWidth();
     const RECT fillRect{0, 0, filled, client.bottom};
     const RECT restRect{filled, 0, client.right, client.bottom};
     FillRect(dc, &restRect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

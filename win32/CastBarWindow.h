@@ -5,6 +5,8 @@
 #include "win32/FloatingWindow.h"
 #include "win32/Font.h"
 
+#include <string>
+
 // A cast bar in a floating window of its own, filling the client area: red from the
 // left in proportion Position / Max over the window's white, and the bar's text
 // centred in "Tahoma" 15 px, drawn in the inverse of what lies under it (black over
@@ -13,14 +15,20 @@ class CastBarWindow final : public FloatingWindow {
 public:
     CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar);
 
-    // Draws the bar anew; called after every change of the bar.
+    // Called after every change of the bar. A long cast moves the fill by a fraction of
+    // a pixel on most ticks, so only what is drawn differently is repainted: the columns
+    // the fill's edge has crossed, or the whole bar when the text is new.
     void Refresh();
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
     void BarMouseDown(UINT press, WPARAM pressParam); // pbMobCastMouseDown, pbCharCastMouseDown
+    int FilledWidth() const;
 
     const trainer::CastBar& bar_; // pbMobCast, pbCharCast
     Font font_;
+    // What the bar shows once the repaints asked for so far are done.
+    int shownFill_ = 0;
+    std::string shownText_;
 };
