@@ -7,8 +7,8 @@
 
 namespace {
 
-// A plain event rather than a queued call by method name: a tick comes 80 times a
-// second, and a call by name looks the method up on every post.
+// A plain event rather than a queued call by method name, which looks the method up
+// on every post: while both bars cast, ticks come 80 times a second.
 QEvent::Type RunPostedEvent() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;

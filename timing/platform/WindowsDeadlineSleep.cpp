@@ -146,7 +146,10 @@ namespace {
 // tick and closed when it ends.
 class DueTimer {
 public:
-    DueTimer() : timer_(CreateDeadlineTimer(highResolution_)) {}
+    DueTimer() {
+        bool highResolution = false;
+        timer_ = CreateDeadlineTimer(highResolution);
+    }
     ~DueTimer() {
         if (timer_ != nullptr) {
             CloseHandle(timer_);
@@ -166,8 +169,7 @@ public:
     }
 
 private:
-    bool highResolution_ = false;
-    HANDLE timer_;
+    HANDLE timer_ = nullptr;
 };
 
 } // namespace
