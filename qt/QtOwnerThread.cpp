@@ -7,8 +7,8 @@
 
 namespace {
 
-// A plain event rather than a queued call by method name, which looks the method up
-// on every post: while both bars cast, ticks come 80 times a second.
+// A plain event of its own type rather than a queued call by method name, which looks
+// the method up on every post: while both bars cast, ticks come 80 times a second.
 QEvent::Type RunPostedEvent() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
@@ -34,12 +34,10 @@ bool QtOwnerThread::Post(std::function<void()> call) {
     return true;
 }
 
-bool QtOwnerThread::event(QEvent* event) {
-    if (event->type() != RunPostedEvent()) {
-        return QObject::event(event);
-    }
+void QtOwnerThread::customEvent(QEvent*) {
+    // The one kind of event this object is sent. It is not looked at: it was made on
+    // the timer's thread, and ThreadSanitizer cannot see the locks that hand it over.
     RunPosted();
-    return true;
 }
 
 void QtOwnerThread::PostAfter(std::chrono::milliseconds delay, std::function<void()> call) {

@@ -24,7 +24,7 @@ public:
     void PostAfter(std::chrono::milliseconds delay, std::function<void()> call) override;
 
 protected:
-    bool event(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     void RunPosted();
