@@ -40,8 +40,8 @@ class SmallScreens(TrainerTestCase):
         trainer = self.start_trainer()
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
 
-    @frontends_only("qt", reason="the Windows program under Wine has not been seen to hear of "
-                                 "a screen that changes while it runs")
+    @frontends_only("qt", reason="Wine updates its monitors when the X screen changes size, "
+                                 "but sends the program no WM_DISPLAYCHANGE to refit by")
     def test_when_the_screen_shrinks_all_four_move_onto_it(self):
         trainer = self.start_trainer()
         self.use_small_screen()
@@ -53,7 +53,6 @@ class SmallScreens(TrainerTestCase):
         self.assert_all_four_inside(trainer, SCREEN)
 
 
-@frontends_only("qt", reason="not yet tried with the Windows program under Wine")
 class WithoutWindowManager(TrainerTestCase):
     def drop_window_manager(self, how):
         self.session.desktop.stop_window_manager(how)
@@ -73,6 +72,8 @@ class WithoutWindowManager(TrainerTestCase):
         wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
                    f"the mob bar to grow by its frame to {grown}", lambda rect: rect == grown)
 
+    @frontends_only("qt", reason="under Wine the bar has not followed a drag once the window "
+                                 "manager was killed; not traced further")
     def test_after_the_window_manager_died_a_bar_still_moves_and_resizes(self):
         trainer = self.start_trainer()
         # Killed, it leaves its claim on the screen behind.
