@@ -2,6 +2,7 @@
 // The precision timer as the Qt program uses it, beside a precise QTimer.
 #include "BusyLoad.h"
 #include "Comparison.h"
+#include "ThreadCpuTime.h"
 #include "ThreadWakeups.h"
 #include "TickProbe.h"
 #include "qt/PrecisionTimer.h"
@@ -10,7 +11,6 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
-#include <sys/resource.h>
 
 namespace {
 
@@ -20,16 +20,6 @@ void RunEventLoopFor(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// CPU time the calling thread has used so far, in seconds.
-double ThreadCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace
@@ -72,7 +62,7 @@ Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks,
     Comparison run;
     run.referenceName = "QTimer (precise)";
     const auto runStart = std::chrono::steady_clock::now();
-    const double uiCpuAtStart = ThreadCpuSeconds();
+    const std::chrono::nanoseconds uiCpuAtStart = ThreadCpuTime();
     precisionProbe.Start();
     precision.SetEnabled(true);
     qtimerProbe.Start();
@@ -80,7 +70,8 @@ Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks,
     loop.exec();
     run.runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
-    run.uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / run.runSeconds;
+    run.uiCpuShare =
+        std::chrono::duration<double>(ThreadCpuTime() - uiCpuAtStart).count() / run.runSeconds;
     // Lets the worker see the switch off and go to sleep before its wake-ups are counted.
     RunEventLoopFor(100ms);
     const std::uint64_t switchesWhileOn =

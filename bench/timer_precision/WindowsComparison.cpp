@@ -3,6 +3,7 @@
 // Windows program has, both served by one wait loop on the UI thread.
 #include "BusyLoad.h"
 #include "Comparison.h"
+#include "ThreadCpuTime.h"
 #include "TickProbe.h"
 #include "timing/OwnerThread.h"
 #include "timing/PrecisionTimer.h"
@@ -64,19 +65,6 @@ private:
     std::deque<std::function<void()>> calls_;
 };
 
-double ThreadCpuSeconds() {
-    FILETIME created{};
-    FILETIME exited{};
-    FILETIME kernel{};
-    FILETIME user{};
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto seconds = [](const FILETIME& t) {
-        const ULONGLONG units = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-        return static_cast<double>(units) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
-}
-
 } // namespace
 
 Comparison RunComparison(int, char**, int periodMs, std::size_t ticks, bool load) {
@@ -105,7 +93,7 @@ Comparison RunComparison(int, char**, int periodMs, std::size_t ticks, bool load
     Comparison run;
     run.referenceName = "waitable timer (periodic)";
     const auto runStart = std::chrono::steady_clock::now();
-    const double uiCpuAtStart = ThreadCpuSeconds();
+    const std::chrono::nanoseconds uiCpuAtStart = ThreadCpuTime();
     precisionProbe.Start();
     precision.SetEnabled(true);
     referenceProbe.Start();
@@ -121,7 +109,8 @@ Comparison RunComparison(int, char**, int periodMs, std::size_t ticks, bool load
     }
     run.runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
-    run.uiCpuShare = (ThreadCpuSeconds() - uiCpuAtStart) / run.runSeconds;
+    run.uiCpuShare =
+        std::chrono::duration<double>(ThreadCpuTime() - uiCpuAtStart).count() / run.runSeconds;
     CloseHandle(reference);
     busy.reset();
 

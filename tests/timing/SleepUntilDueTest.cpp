@@ -1,43 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The wait a tick's handler does on the UI thread for the last fraction of a millisecond
 // before the tick is due.
+#include "ThreadCpuTime.h"
 #include "timing/platform/DeadlineSleep.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <gtest/gtest.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <time.h>
-#endif
 
 namespace {
 
 using namespace std::chrono_literals;
 using timing::TickClock;
-
-// The CPU time the calling thread has used so far.
-std::chrono::nanoseconds ThreadCpuTime() {
-#ifdef _WIN32
-    FILETIME created{};
-    FILETIME exited{};
-    FILETIME kernel{};
-    FILETIME user{};
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto hundredNanoseconds = [](const FILETIME& time) {
-        return std::chrono::nanoseconds(
-            100 * ((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime));
-    };
-    return hundredNanoseconds(kernel) + hundredNanoseconds(user);
-#else
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-#endif
-}
 
 } // namespace
 
@@ -76,7 +50,7 @@ TEST(SleepUntilDue, SleepsThroughAFractionOfAMillisecondRatherThanSpinning) {
     }
     const auto wall = TickClock::now() - start;
     const auto cpu = ThreadCpuTime() - cpuBefore;
-    // Some systems count thread time in scheduler ticks of 10 ms or more: the wall time
-    // of the waits, at least 80 ms, leaves room for that and for a busy machine.
+    // The wall time of the waits, at least 80 ms, leaves room for thread time counted in
+    // scheduler ticks and for a busy machine.
     EXPECT_LT(cpu, wall / 2) << "cpu " << cpu.count() << " ns over " << wall.count() << " ns";
 }
