@@ -75,12 +75,8 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST(ErrorBox, ShowsAnEscapedExceptionWithTheTitleAndAFullStopAndTheProgramGoesOn) {
-    std::unique_ptr<FailingWindow> window;
-    try {
-        window = std::make_unique<FailingWindow>();
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "no top-level windows can be made here: no display?";
-    }
+    // Window::Create is the program's own: where it fails, the test fails.
+    const auto window = std::make_unique<FailingWindow>();
     std::vector<bool> hookCalls;
     error_box::Install(nullptr, [&](bool boxOpen) { hookCalls.push_back(boxOpen); });
     shown = {};
