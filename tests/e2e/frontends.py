@@ -3,8 +3,8 @@
 
 The Qt program runs as it is. The Windows program runs under Wine, in a Russian
 locale (Wine's ANSI code page then is Windows-1251, as on a Russian Windows), and its
-clipboard's ANSI bytes are read by a small Windows helper run under Wine: X only sees
-Wine's UTF-8 rendering of them, with its line ends changed.
+clipboard's two texts, the ANSI bytes and the UTF-16, are read by a small Windows helper
+run under Wine: X only sees Wine's UTF-8 rendering of them, with its line ends changed.
 """
 
 import glob
@@ -125,27 +125,23 @@ class WineFrontend:
                        timeout=HELPER_TIMEOUT, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
 
-    def _cf_text(self):
-        """The clipboard's CF_TEXT block up to its zero byte, or None."""
-        result = subprocess.run(["wine", self.helper], env=self._env, capture_output=True,
-                                timeout=HELPER_TIMEOUT)
+    def _clipboard_block(self, *options):
+        """The helper's reading of a clipboard text block, up to and including its zero,
+        or None without one."""
+        result = subprocess.run(["wine", self.helper, *options], env=self._env,
+                                capture_output=True, timeout=HELPER_TIMEOUT)
         if result.returncode != 0:
             return None
         return bytes.fromhex(result.stdout.decode().strip())
 
     def clipboard_text(self, xtools):
-        block = self._cf_text()
-        if block is None or not block.endswith(b"\0"):
-            return None
-        return block[:-1].decode("cp1251", errors="replace")
+        """The CF_UNICODETEXT block's text, without its zero."""
+        block = self._clipboard_block("--unicode")
+        return block[:-2].decode("utf-16-le", errors="replace") if block is not None else None
 
     def clipboard_windows_1251(self, xtools):
-        # The zero byte ends the text as a Windows program reads it; it is checked here
-        # and is not part of the text.
-        block = self._cf_text()
-        if block is None or not block.endswith(b"\0"):
-            return None
-        return block[:-1]
+        """The CF_TEXT block as a Windows program reads it: the bytes and their zero."""
+        return self._clipboard_block()
 
 
 def frontend_for(program, clipboard_helper, wine_prefix):

@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 """A round played as a player plays it, read back through the clipboard."""
 
+import re
 import time
 
 from bar_pixels import red_fraction
 from frontends import UTF8_TARGET
 from harness import TrainerTestCase
+from screen_pixels import ScreenPixels
 from trainer_app import CURE_CAST, MOB_CAST, copy_statistics, statistics_lines
 from waiting import sleep_until, wait_until
 
@@ -18,8 +20,9 @@ PLAUSIBLE_DELAY_MS = 1000
 STATISTICS_TIMEOUT = 5.0
 
 
-def lines_without_delay(lines):
-    return [line.split("=")[0] + "=" if "время" in line else line for line in lines]
+# A Windows program reads the CF_TEXT block up to its zero byte; X's target carries the
+# bytes alone.
+ANSI_END = {"qt": b"", "win32": b"\0"}
 
 
 class PlayedRound(TrainerTestCase):
@@ -69,27 +72,45 @@ class PlayedRound(TrainerTestCase):
         sleep_until(press_at - 0.5)
         latency = self.xt.command_latency()
         sleep_until(press_at - latency)
+        pressed = time.monotonic()
         self.xt.click_here(button)
+        # A grab now may hold up the cure's ticks, which only brings its end later.
+        landed_by = self._seen_landing(trainer)
 
         text = copy_statistics(
             trainer, lambda t: "Кастов перса=1" in t, STATISTICS_TIMEOUT,
             "the cure to complete",
         )
-        lines = statistics_lines(text)
-        self.assertIsNotNone(lines, f"every line followed by CR LF: {text!r}")
-        self.assertEqual(
-            lines_without_delay(lines),
-            ["Кастов моба=1", "Кастов перса=1", "Дотов снято=1", "Дотов не снято=0",
-             "Кьюров рано=0", "Общее время снятия, мс=", "Среднее время снятия, мс="],
-        )
-        total, average = (int(line.split("=")[1]) for line in lines[5:])
-        self.report_figure(f"removal delay {total} ms, aimed at {AIMED_DELAY * 1000:.0f} ms, "
+        delay = re.search(r"Общее время снятия, мс=(\d+)", text)
+        self.assertIsNotNone(delay, f"a removal time: {text!r}")
+        delay = int(delay.group(1))
+        # The cure ends no sooner than its cast after the press, and the DoT landed
+        # before the mob's bar was seen empty: the delay is at least their distance,
+        # less the millisecond the shown figure may have lost.
+        least = (pressed + CURE_CAST - landed_by) * 1000 - 1
+        self.report_figure(f"removal delay {delay} ms, aimed at {AIMED_DELAY * 1000:.0f} ms, "
+                           f"at least {least:.0f} ms by what the test saw, "
                            f"xdotool latency {latency * 1000:.0f} ms")
-        self.assertEqual(total, average)
-        self.assertLess(total, PLAUSIBLE_DELAY_MS, "a plausible delay")
+        expected = "".join(f"{line}\r\n" for line in (
+            "Кастов моба=1", "Кастов перса=1", "Дотов снято=1", "Дотов не снято=0",
+            "Кьюров рано=0", f"Общее время снятия, мс={delay}",
+            f"Среднее время снятия, мс={delay}"))
+        self.assertEqual(text, expected, "the Unicode text")
+        self.assertGreaterEqual(delay, least, "the cure's cast after the press, less the "
+                                              "time until the landing was seen")
+        self.assertLess(delay, PLAUSIBLE_DELAY_MS, "a plausible delay")
+        self.assertEqual(trainer.clipboard_windows_1251(),
+                         expected.encode("cp1251") + ANSI_END[self.session.frontend.name],
+                         "the Windows-1251 bytes")
 
-        windows_1251 = trainer.clipboard_windows_1251()
-        self.assertEqual(windows_1251, text.encode("cp1251"), "the Windows-1251 bytes")
+    def _seen_landing(self, trainer):
+        """When the mob's bar was first seen empty after the press: the DoT had landed."""
+        bar = self.xt.client_rect(trainer.windows.mob_bar)
+        screen = ScreenPixels(self.session.desktop.display)
+        self.addCleanup(screen.close)
+        wait_until(lambda: red_fraction(screen.grab(bar)), STATISTICS_TIMEOUT,
+                   "the mob's cast to end", lambda fraction: fraction == 0, interval=0)
+        return time.monotonic()
 
     def _offer_on_clipboard(self, text):
         path = f"{self.session.shots_dir}/{self.stem()}-sentinel.txt"
