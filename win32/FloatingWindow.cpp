@@ -92,7 +92,10 @@ int PhysicalButton(UINT press, WPARAM pressParam) {
 bool FloatingWindow::ButtonStillDown(UINT press, WPARAM pressParam) const {
     MSG release;
     if (PeekMessageW(&release, Handle(), WM_LBUTTONUP, WM_MBUTTONDBLCLK, PM_NOREMOVE) != FALSE ||
-        PeekMessageW(&release, Handle(), WM_XBUTTONUP, WM_XBUTTONUP, PM_NOREMOVE) != FALSE) {
+        PeekMessageW(&release, Handle(), WM_XBUTTONUP, WM_XBUTTONUP, PM_NOREMOVE) != FALSE ||
+        PeekMessageW(&release, Handle(), WM_NCLBUTTONUP, WM_NCMBUTTONDBLCLK, PM_NOREMOVE) !=
+            FALSE ||
+        PeekMessageW(&release, Handle(), WM_NCXBUTTONUP, WM_NCXBUTTONUP, PM_NOREMOVE) != FALSE) {
         return false;
     }
     return (GetAsyncKeyState(PhysicalButton(press, pressParam)) & 0x8000) != 0;
@@ -128,6 +131,14 @@ LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MAXIMIZE) {
+            return 0;
+        }
+        break;
+    case WM_NCLBUTTONDOWN:
+        // A press on a sizing edge starts the system's resize, which Wine hands to the
+        // window manager like a move: after a quick click it would resize with the bare
+        // pointer until the next click.
+        if (wParam >= HTLEFT && wParam <= HTBOTTOMRIGHT && !ButtonStillDown(WM_LBUTTONDOWN, 0)) {
             return 0;
         }
         break;
