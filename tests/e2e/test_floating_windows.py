@@ -19,7 +19,6 @@ OTHER_PROGRAM = "cure-e2e-other"
 POINTER_SETTLE = 0.3
 NO_MAXIMIZE = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                "_NET_WM_ACTION_FULLSCREEN")
-QT_ONLY = "not yet tried with the Windows program under Wine"
 
 
 def drag_handle(name, rect):
@@ -105,7 +104,6 @@ class FloatingWindows(TrainerTestCase):
         text = copy_statistics(trainer, lambda _text: True, STATE_TIMEOUT, "the statistics")
         self.assertIn("Кастов перса=1", text, "the press on the locked button cured nothing")
 
-    @frontends_only("qt", reason=QT_ONLY)
     def test_a_left_press_just_below_a_bars_top_edge_drags_it(self):
         trainer = self.start_trainer()
         for name in ("mob bar", "char bar"):
@@ -120,7 +118,6 @@ class FloatingWindows(TrainerTestCase):
                            f"the {name} to follow the drag to {expected}",
                            lambda rect: rect == expected)
 
-    @frontends_only("qt", reason=QT_ONLY)
     def test_a_quick_click_on_a_bars_frame_resizes_nothing(self):
         # A touchpad's tap on the sizing frame: press and release with no time between.
         trainer = self.start_trainer()

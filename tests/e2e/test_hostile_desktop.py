@@ -72,8 +72,13 @@ class WithoutWindowManager(TrainerTestCase):
         wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
                    f"the mob bar to grow by its frame to {grown}", lambda rect: rect == grown)
 
-    @frontends_only("qt", reason="under Wine the bar has not followed a drag once the window "
-                                 "manager was killed; not traced further")
+    # Killed, openbox leaves its claims on the root window (_NET_SUPPORTED, and a
+    # _NET_SUPPORTING_WM_CHECK naming a window that is gone). Wine believes them and
+    # hands the program's move to a window manager that is not there; with the two
+    # properties removed the same program moves and resizes its bar. No window manager
+    # dies on Windows.
+    @frontends_only("qt", reason="Wine hands moves to a killed window manager whose claims "
+                                 "on the root window it believes")
     def test_after_the_window_manager_died_a_bar_still_moves_and_resizes(self):
         trainer = self.start_trainer()
         # Killed, it leaves its claim on the screen behind.
