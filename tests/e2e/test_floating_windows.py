@@ -152,9 +152,16 @@ class FloatingWindows(TrainerTestCase):
 
     def test_a_bar_the_window_manager_iconified_comes_back_with_the_main_window(self):
         trainer = self.start_trainer()
-        # The window manager may refuse to iconify a bar on its own; if it does not, the
-        # bar must come back all the same.
-        self.xt.minimize(trainer.windows.char_bar)
+        bar = trainer.windows.char_bar
+        # A manager may refuse to iconify a bar on its own (openbox a toolbar's): then
+        # there is nothing to bring back.
+        if "_NET_WM_ACTION_MINIMIZE" not in self.xt.allowed_actions(bar):
+            self.skipTest("the window manager offers no iconify for the bar")
+        self.xt.minimize(bar)
+        wait_until(lambda: (self.xt.wm_state(bar), self.xt.is_viewable(bar)), STATE_TIMEOUT,
+                   "the window manager to iconify the bar",
+                   lambda found: found == ("Iconic", False))
+        self.screenshot("bar-iconified")
         self.xt.minimize(trainer.windows.main)
         # The other bar hides once the program has heard of the minimize; a restore sent
         # before that would reach a program that never saw its window go.

@@ -129,6 +129,13 @@ class XTools:
         match = re.search(r'_NET_WM_NAME = "(.*)"', out)
         return match.group(1) if match else None
 
+    def wm_state(self, window):
+        """The ICCCM state a window manager gave the window ("Normal", "Iconic",
+        "Withdrawn"), or None without one."""
+        out = self.text("xprop", "-id", str(window), "WM_STATE", check=False)
+        match = re.search(r"window state:\s*(\w+)", out)
+        return match.group(1) if match else None
+
     def frame_extents(self, window):
         """left, right, top, bottom of the window manager's frame, or None if unset."""
         out = self.text("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check=False)
