@@ -22,9 +22,14 @@ constexpr qreal kUnboundedLineWidth = 0x01000000;
 
 } // namespace
 
-CastBarWidget::CastBarWidget(QWidget* parent) : QWidget(parent) {
+CastBarWidget::CastBarWidget(trainer::CastBar& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setFont(FontWithCyrillicFallback(QStringLiteral("Tahoma"), 15));
     model_.SetOnChange([this] { RepaintWhatChanged(); });
+}
+
+CastBarWidget::~CastBarWidget() {
+    model_.SetOnChange(nullptr);
 }
 
 void CastBarWidget::RepaintWhatChanged() {

@@ -20,7 +20,12 @@ class CastBarWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CastBarWidget(QWidget* parent);
+    // Shows `model`, which must outlive the widget.
+    CastBarWidget(trainer::CastBar& model, QWidget* parent);
+    ~CastBarWidget() override;
+
+    CastBarWidget(const CastBarWidget&) = delete;
+    CastBarWidget& operator=(const CastBarWidget&) = delete;
 
     trainer::CastBar& Model() { return model_; }
     const trainer::CastBar& Model() const { return model_; }
@@ -40,7 +45,7 @@ private:
     void RepaintWhatChanged();
     void LayOutText();
 
-    trainer::CastBar model_;
+    trainer::CastBar& model_;
     // What the bar shows once the repaints asked for so far are done.
     int shownFill_ = 0;
     std::string shownText_;

@@ -5,8 +5,10 @@
 
 #include <QVBoxLayout>
 
-CastBarWindow::CastBarWindow(QPoint position, QSize clientSize, const char* barName)
-    : FloatingWindow(position, clientSize, Qt::white), bar_(new CastBarWidget(&ClientArea())) {
+CastBarWindow::CastBarWindow(trainer::CastBar& model, QPoint position, QSize clientSize,
+                             const char* barName)
+    : FloatingWindow(position, clientSize, Qt::white),
+      bar_(new CastBarWidget(model, &ClientArea())) {
     bar_->setObjectName(QLatin1String(barName));
     auto* layout = new QVBoxLayout(&ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,8 +7,7 @@
 class CastBarWidget;
 
 // A floating window holding one cast bar, which fills its client area and is its drag
-// area. The bar
-// shows the CastBar model the trainer moves.
+// area. The bar shows the CastBar model the trainer moves.
 class CastBarWindow : public FloatingWindow {
     Q_OBJECT
 
@@ -16,8 +15,8 @@ public:
     trainer::CastBar& Bar();
 
 protected:
-    // `barName` is the bar's object name, for tests.
-    CastBarWindow(QPoint position, QSize clientSize, const char* barName);
+    // `model` must outlive the window; `barName` is the bar's object name, for tests.
+    CastBarWindow(trainer::CastBar& model, QPoint position, QSize clientSize, const char* barName);
 
 private:
     CastBarWidget* bar_;

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "qt/CastBarWindow.h"
+#include "trainer/Design.h"
 
 // The character's cast bar (pbCharCast), floating above other windows.
 class CharBarWindow final : public CastBarWindow { // TfCharProgressBar
 public:
-    CharBarWindow() : CastBarWindow({497, 593}, {234, 25}, "charBar") {}
+    explicit CharBarWindow(trainer::CastBar& model)
+        : CastBarWindow(model, {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
+                        {trainer::design::kCureBarSize.Width, trainer::design::kCureBarSize.Height}, "charBar") {}
 };

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "qt/CastBarWindow.h"
+#include "trainer/Design.h"
 
 // The mob's cast bar (pbMobCast), floating above other windows.
 class MobBarWindow final : public CastBarWindow { // TfMobProgressBar
 public:
-    MobBarWindow() : CastBarWindow({498, 516}, {236, 24}, "mobBar") {}
+    explicit MobBarWindow(trainer::CastBar& model)
+        : CastBarWindow(model, {trainer::design::kMobBarPlace.X, trainer::design::kMobBarPlace.Y},
+                        {trainer::design::kMobBarSize.Width, trainer::design::kMobBarSize.Height}, "mobBar") {}
 };

@@ -2,7 +2,6 @@
 #include "qt/Program.h"
 
 #include "qt/Clipboard.h"
-#include "trainer/WindowPlace.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,22 +10,12 @@
 
 namespace {
 
-constexpr int kStillMs = 300;
-
 trainer::PixelRect ToPixelRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 QRect ToQRect(const trainer::PixelRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
-}
-
-std::vector<trainer::PixelRect> AvailableScreenAreas() {
-    std::vector<trainer::PixelRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        areas.push_back(ToPixelRect(screen->availableGeometry()));
-    }
-    return areas;
 }
 
 trainer::WindowKeeping FloatingKeeping(const QWidget& window) {
@@ -37,15 +26,21 @@ trainer::WindowKeeping FloatingKeeping(const QWidget& window) {
 } // namespace
 
 Program::Program(const QString& settingsFile)
-    : trainer_(trainer::TrainerParts{mobBarWindow_.Bar(), charBarWindow_.Bar(), mobTimerSwitch_,
-                                     pauseTimerSwitch_, charTimerSwitch_, reuseTimerSwitch_, *this,
-                                     clock_}) {
-    WireTimers();
-    WireWindows();
+    : session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimerSwitch_, charTimerSwitch_,
+                                      reuseTimerSwitch_, settleTimerSwitch_},
+               *this),
+      mobBarWindow_(session_.MobBar()), charBarWindow_(session_.CureBar()) {
+    ConnectTimers();
+    ConnectWindows();
     if (!settingsFile.isEmpty()) {
         memory_.emplace(settingsFile);
-        Recall();
-        WireMemory();
+        session_.Remember(memory_->Memory(), *this);
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_}) {
+            geometryWatch_.Watch(*window);
+        }
+        QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
+                         [this] { session_.WindowMoved(); });
     }
     mobBarWindow_.show();
     charBarWindow_.show();
@@ -53,126 +48,52 @@ Program::Program(const QString& settingsFile)
 }
 
 Program::~Program() {
-    // A drag that ended just before the close is kept too.
-    if (keepTimer_.isActive()) {
-        KeepNow();
-    }
-    mobTimer_.SetEnabled(false);
-    pauseTimer_.stop();
-    charTimer_.SetEnabled(false);
-    reuseTimer_.SetEnabled(false);
+    session_.Close();
 }
 
 void Program::Show() {
     mainWindow_.show();
 }
 
-void Program::WireTimers() {
-    // A cast's end is stamped with the instant of the tick that found its bar full.
-    mobTimer_.SetOnTimer([this](TPrecisionTimer& timer) {
-        clock_.DuringTick(timer.TickDue(), [this] { trainer_.OnMobTick(); });
-    });
-    QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { trainer_.OnPauseTick(); });
-    charTimer_.SetOnTimer([this](TPrecisionTimer& timer) {
-        clock_.DuringTick(timer.TickDue(), [this] { trainer_.OnCharTick(); });
-    });
-    reuseTimer_.SetOnTimer([this](TPrecisionTimer&) { trainer_.OnReuseTick(); });
+void Program::ConnectTimers() {
+    mobTimer_.SetOnTimer([this](TPrecisionTimer& timer) { session_.OnMobTick(timer.TickDue()); });
+    QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { session_.OnPauseTick(); });
+    charTimer_.SetOnTimer(
+        [this](TPrecisionTimer& timer) { session_.OnCureTick(timer.TickDue()); });
+    reuseTimer_.SetOnTimer([this](TPrecisionTimer&) { session_.OnReuseTick(); });
+    QObject::connect(&settleTimer_, &QTimer::timeout, &wiring_,
+                     [this] { session_.OnSettleTick(); });
 }
 
-void Program::WireWindows() {
+void Program::ConnectWindows() {
     MainWindow* main = &mainWindow_;
-    QObject::connect(main, &MainWindow::firstShown, &wiring_,
-                     [this] { trainer_.EnterStartingState(); });
+    QObject::connect(main, &MainWindow::firstShown, &wiring_, [this] { session_.Start(); });
     QObject::connect(main, &MainWindow::minimizedChanged, &wiring_,
                      [this](bool minimized) { ShowFloatingWindows(!minimized); });
     QObject::connect(main, &MainWindow::repeatToggled, &wiring_,
-                     [this](bool on) { trainer_.SetRepeating(on); });
+                     [this](bool on) { session_.SetRepeating(on); });
     QObject::connect(main, &MainWindow::pauseChanged, &wiring_,
-                     [this](int seconds) { trainer_.SetPause(seconds); });
+                     [this](int seconds) { session_.SetPause(seconds); });
     QObject::connect(main, &MainWindow::mobCastTimeChanged, &wiring_,
-                     [this](double seconds) { trainer_.SetMobCastTime(seconds); });
+                     [this](double seconds) { session_.SetMobCastTime(seconds); });
     QObject::connect(main, &MainWindow::cureCastTimeChanged, &wiring_,
-                     [this](double seconds) { trainer_.SetCureCastTime(seconds); });
+                     [this](double seconds) { session_.SetCureCastTime(seconds); });
     QObject::connect(main, &MainWindow::reuseTimeChanged, &wiring_,
-                     [this](double seconds) { trainer_.SetReuseTime(seconds); });
+                     [this](double seconds) { session_.SetReuseTime(seconds); });
     QObject::connect(main, &MainWindow::resetClicked, &wiring_,
-                     [this] { trainer_.ClearStatistics(); });
+                     [this] { session_.ClearStatistics(); });
     QObject::connect(main, &MainWindow::copyClicked, &wiring_,
-                     [this] { CopyLinesToClipboard(trainer_.StatisticsLines()); });
+                     [this] { CopyLinesToClipboard(session_.StatisticsLines()); });
     QObject::connect(&cureButtonWindow_, &CureButtonWindow::cureRequested, &wiring_,
-                     [this] { trainer_.StartCure(); });
+                     [this] { session_.StartCure(); });
 }
 
-void Program::Recall() {
-    const std::vector<trainer::PixelRect> screens = AvailableScreenAreas();
-    const trainer::RememberedState state = memory_->Recall(DesignState(), Keeping(), screens);
-    mainWindow_.ShowSettings({state.Pause, state.MobCast, state.CharCast, state.Reuse});
-    trainer_.SetPause(state.Pause);
-    trainer_.SetMobCastTime(state.MobCast);
-    trainer_.SetCureCastTime(state.CharCast);
-    trainer_.SetReuseTime(state.Reuse);
-    // A remembered place is a place asked for like the design's: the same rule keeps it
-    // on the usable desktop.
-    opened_ = state;
-    for (trainer::PixelRect* place :
-         {&opened_.MainWindow, &opened_.MobBar, &opened_.CharBar, &opened_.CureButton}) {
-        *place = trainer::FitToScreens(*place, screens);
+std::vector<trainer::PixelRect> Program::ScreenAreas() const {
+    std::vector<trainer::PixelRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back(ToPixelRect(screen->availableGeometry()));
     }
-    mainWindow_.move(ToQRect(opened_.MainWindow).topLeft());
-    mobBarWindow_.PlaceAt(ToQRect(opened_.MobBar));
-    charBarWindow_.PlaceAt(ToQRect(opened_.CharBar));
-    cureButtonWindow_.PlaceAt(ToQRect(opened_.CureButton));
-}
-
-void Program::WireMemory() {
-    for (QWidget* window : std::initializer_list<QWidget*>{&mainWindow_, &mobBarWindow_,
-                                                           &charBarWindow_, &cureButtonWindow_}) {
-        geometryWatch_.Watch(*window);
-    }
-    keepTimer_.setSingleShot(true);
-    keepTimer_.setInterval(kStillMs);
-    QObject::connect(&geometryWatch_, &GeometryWatch::changed, &keepTimer_,
-                     qOverload<>(&QTimer::start));
-    QObject::connect(&keepTimer_, &QTimer::timeout, &wiring_, [this] { KeepNow(); });
-    // After the trainer has taken the new value (connected earlier).
-    MainWindow* main = &mainWindow_;
-    const auto keep = [this] { KeepNow(); };
-    QObject::connect(main, &MainWindow::pauseChanged, &wiring_, keep);
-    QObject::connect(main, &MainWindow::mobCastTimeChanged, &wiring_, keep);
-    QObject::connect(main, &MainWindow::cureCastTimeChanged, &wiring_, keep);
-    QObject::connect(main, &MainWindow::reuseTimeChanged, &wiring_, keep);
-}
-
-void Program::KeepNow() {
-    keepTimer_.stop();
-    memory_->Keep(RememberedNow());
-}
-
-trainer::RememberedState Program::DesignState() const {
-    const trainer::Settings& settings = trainer_.CurrentSettings();
-    return {settings.Pause,
-            settings.MobCast,
-            settings.CharCast,
-            settings.Reuse,
-            ToPixelRect(mainWindow_.frameGeometry()),
-            ToPixelRect(mobBarWindow_.geometry()),
-            ToPixelRect(charBarWindow_.geometry()),
-            ToPixelRect(cureButtonWindow_.geometry())};
-}
-
-trainer::RememberedState Program::RememberedNow() const {
-    const trainer::Settings& settings = trainer_.CurrentSettings();
-    const auto place = [](const FloatingWindow& window, const trainer::PixelRect& opened) {
-        return window.PlacedByUser() ? ToPixelRect(window.geometry()) : opened;
-    };
-    return {settings.Pause,
-            settings.MobCast,
-            settings.CharCast,
-            settings.Reuse,
-            ToPixelRect(mainWindow_.frameGeometry()),
-            place(mobBarWindow_, opened_.MobBar),
-            place(charBarWindow_, opened_.CharBar),
-            place(cureButtonWindow_, opened_.CureButton)};
+    return areas;
 }
 
 trainer::WindowsKeeping Program::Keeping() const {
@@ -192,6 +113,26 @@ trainer::WindowsKeeping Program::Keeping() const {
              }}};
 }
 
+trainer::WindowPlaces Program::PlacesNow() const {
+    // A floating window's geometry is only its own once the user has placed it: until
+    // then the window manager may still be settling it, and it is where it was put.
+    const auto place = [this](const FloatingWindow& window, const trainer::PixelRect& placed) {
+        return window.PlacedByUser() || !placed_ ? ToPixelRect(window.geometry()) : placed;
+    };
+    const trainer::WindowPlaces none;
+    const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
+    return {ToPixelRect(mainWindow_.frameGeometry()), place(mobBarWindow_, placed.MobBar),
+            place(charBarWindow_, placed.CureBar), place(cureButtonWindow_, placed.CureButton)};
+}
+
+void Program::PlaceWindows(const trainer::WindowPlaces& places) {
+    placed_ = places;
+    mainWindow_.move(ToQRect(places.MainWindow).topLeft());
+    mobBarWindow_.PlaceAt(ToQRect(places.MobBar));
+    charBarWindow_.PlaceAt(ToQRect(places.CureBar));
+    cureButtonWindow_.PlaceAt(ToQRect(places.CureButton));
+}
+
 void Program::ShowFloatingWindows(bool shown) {
     if (shown == floatingWindowsShown_) {
         return;
@@ -200,6 +141,10 @@ void Program::ShowFloatingWindows(bool shown) {
     mobBarWindow_.setVisible(shown);
     charBarWindow_.setVisible(shown);
     cureButtonWindow_.setVisible(shown);
+}
+
+void Program::ShowSettings(const trainer::Settings& settings) {
+    mainWindow_.ShowSettings(settings);
 }
 
 void Program::ShowResult(const std::string& caption, bool visible) {

@@ -10,24 +10,20 @@
 #include "qt/PrecisionTimerAdapter.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
-#include "trainer/TickStampClock.h"
-#include "trainer/Trainer.h"
-#include "trainer/TrainerView.h"
+#include "trainer/Session.h"
 
 #include <QTimer>
 #include <optional>
 
-// The Qt program: owns the clock, the timers, the four windows and the trainer, made
-// complete in that order, and wires them together: every timer's tick and every window's
-// signal goes to the trainer, and what the trainer shows goes to the windows. Nothing in
-// it is global, so a test can build the whole program as often as it likes.
+// The Qt program: creates the timers, the session and the four windows, in that order,
+// and connects them: every timer's tick and every window's report go to the session,
+// and what the session shows goes to the windows. Nothing in it is global, so a test can
+// build the whole program as often as it likes.
 //
-// It remembers the four settings and the windows' places in `settingsFile`
-// (ProgramMemory::StandardPath() for the real program): it starts from what the last
-// run left there, and keeps every change once it has ended, a setting's step at once, a
-// move or a resize once the window has been still for a moment. With no file it
-// remembers nothing, as most tests want.
-class Program final : public trainer::TrainerView {
+// With a `settingsFile` (ProgramMemory::StandardPath() for the real program) the
+// session remembers the settings and the windows' places there; with none it remembers
+// nothing, as most tests want.
+class Program final : private trainer::SessionView, private trainer::SessionDesktop {
 public:
     explicit Program(const QString& settingsFile = QString());
     // Every timer stops before any window goes, so no tick runs into a half-freed program.
@@ -43,56 +39,53 @@ public:
     MobBarWindow& MobBar() { return mobBarWindow_; }
     CharBarWindow& CharBar() { return charBarWindow_; }
     CureButtonWindow& CureButton() { return cureButtonWindow_; }
-    trainer::Trainer& Trainer() { return trainer_; }
+    const trainer::Trainer& Trainer() const { return session_.Training(); }
 
     TPrecisionTimer& MobTimer() { return mobTimer_; }
     QTimer& PauseTimer() { return pauseTimer_; }
     TPrecisionTimer& CharTimer() { return charTimer_; }
     TPrecisionTimer& ReuseTimer() { return reuseTimer_; }
 
+private:
+    void ShowSettings(const trainer::Settings& settings) override;
     void ShowResult(const std::string& caption, bool visible) override;
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
 
-private:
-    void WireTimers();
-    void WireWindows();
-    void ShowFloatingWindows(bool shown);
-    void Recall();
-    void WireMemory();
-    void KeepNow();
-    // The settings and places the windows were made with, before anything is recalled.
-    trainer::RememberedState DesignState() const;
-    trainer::RememberedState RememberedNow() const;
-    trainer::WindowsKeeping Keeping() const;
+    std::vector<trainer::PixelRect> ScreenAreas() const override;
+    trainer::WindowsKeeping Keeping() const override;
+    trainer::WindowPlaces PlacesNow() const override;
+    void PlaceWindows(const trainer::WindowPlaces& places) override;
 
-    trainer::TickStampClock clock_;
+    void ConnectTimers();
+    void ConnectWindows();
+    void ShowFloatingWindows(bool shown);
 
     TPrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;          // tMobCastPause
     TPrecisionTimer charTimer_;  // tChar
     TPrecisionTimer reuseTimer_; // tReuse
+    QTimer settleTimer_;
     PrecisionTimerAdapter mobTimerSwitch_{mobTimer_};
     StandardTimerAdapter pauseTimerSwitch_{pauseTimer_};
     PrecisionTimerAdapter charTimerSwitch_{charTimer_};
     PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
+    StandardTimerAdapter settleTimerSwitch_{settleTimer_};
+
+    trainer::Session session_;
 
     MainWindow mainWindow_;             // fMain
     MobBarWindow mobBarWindow_;         // fMobProgressBar
     CharBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
-
-    trainer::Trainer trainer_;
     bool floatingWindowsShown_ = true;
 
     std::optional<ProgramMemory> memory_;
-    // Where the windows opened, and so are until the user moves them.
-    trainer::RememberedState opened_;
+    // Where the floating windows were put, and so are until the user moves them.
+    std::optional<trainer::WindowPlaces> placed_;
     GeometryWatch geometryWatch_;
-    // A drag or a resize comes as a stream of moves; it has ended when this runs out.
-    QTimer keepTimer_;
-    // The context of every connection to the trainer: made last and freed first, it ends
-    // them all before the trainer goes.
+    // The context of every connection to the session: made last and freed first, it ends
+    // them all before the session goes.
     QObject wiring_;
 };

@@ -5,7 +5,6 @@
 #include "trainer/StateMemory.h"
 
 #include <QString>
-#include <span>
 #include <string>
 
 // The trainer's memory between runs (trainer/StateMemory.h) in the program's INI file.
@@ -22,12 +21,7 @@ public:
     ProgramMemory(const ProgramMemory&) = delete;
     ProgramMemory& operator=(const ProgramMemory&) = delete;
 
-    trainer::RememberedState Recall(const trainer::RememberedState& defaults,
-                                    const trainer::WindowsKeeping& windows,
-                                    std::span<const trainer::PixelRect> screens) {
-        return memory_.Recall(defaults, windows, screens);
-    }
-    void Keep(const trainer::RememberedState& state) { memory_.Keep(state); }
+    trainer::StateMemory& Memory() { return memory_; }
 
     static void ReportOnStandardError(const std::string& line);
 

@@ -6,7 +6,7 @@
 namespace trainer {
 
 TickCount TickStampClock::Now() {
-    return tickDue_ ? TickCountAt(*tickDue_) : steady_.Now();
+    return tickDue_ ? TickCountAt(*tickDue_) : outside_->Now();
 }
 
 void TickStampClock::DuringTick(std::chrono::steady_clock::time_point due,

@@ -16,6 +16,12 @@ namespace trainer {
 // however late the UI thread woke for either tick.
 class TickStampClock final : public TickSource {
 public:
+    TickStampClock() = default;
+    // `outsideTicks` is read instead of the monotonic clock when no tick is handled.
+    explicit TickStampClock(TickSource& outsideTicks) : outside_(&outsideTicks) {}
+    TickStampClock(const TickStampClock&) = delete;
+    TickStampClock& operator=(const TickStampClock&) = delete;
+
     TickCount Now() override;
 
     // Runs `handler` with the clock reading `due`, the grid instant (on the monotonic
@@ -26,6 +32,7 @@ public:
 private:
     std::optional<std::chrono::steady_clock::time_point> tickDue_;
     SteadyTickSource steady_;
+    TickSource* outside_ = &steady_;
 };
 
 } // namespace trainer

@@ -117,7 +117,7 @@ void FloatingWindow::SetStayOnTop(bool onTop) {
 }
 
 LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    placeWatch_.Handle(Handle(), message, wParam, lParam);
+    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
     case WM_CLOSE:
         // Refused: the floating windows go only with the program.

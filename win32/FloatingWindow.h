@@ -21,8 +21,11 @@ public:
     void SetStayOnTop(bool onTop);
     // The smallest outer size the window can have: its frame around one client pixel.
     SIZE SmallestSize() const;
-    // Called once a move or a resize of the window has ended.
-    void SetOnPlaced(std::function<void()> placed) { placeWatch_.SetOnSettled(std::move(placed)); }
+    // Called at each change of the window's place or size (`moved`), and at the end of a
+    // move or a resize the system ran itself (`placed`).
+    void SetOnPlaceChanges(std::function<void()> moved, std::function<void()> placed) {
+        placeWatch_.SetOnChanges(std::move(moved), std::move(placed));
+    }
 
 protected:
     FloatingWindow() = default;

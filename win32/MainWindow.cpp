@@ -3,7 +3,6 @@
 
 #include "trainer/Settings.h"
 #include "win32/ApplicationTitle.h"
-#include "win32/Clipboard.h"
 #include "win32/Utf16.h"
 
 #include <cmath>
@@ -79,11 +78,17 @@ MainWindow::MainWindow(MainWindowEvents events)
     Create(params);
     GetWindowRect(Handle(), &restorePlace_);
     CreateControls();
-    placeWatch_.SetOnSettled([this] {
-        if (events_.placed) {
-            events_.placed();
-        }
-    });
+    placeWatch_.SetOnChanges(
+        [this] {
+            if (events_.moved) {
+                events_.moved();
+            }
+        },
+        [this] {
+            if (events_.placed) {
+                events_.placed();
+            }
+        });
 }
 
 MainWindow::~MainWindow() = default;
@@ -141,11 +146,7 @@ void MainWindow::SetResetEnabled(bool enabled) {
 }
 
 void MainWindow::BitBtn1Click() {
-    const std::string& text = statistics_->Text();
-    if (text.empty()) {
-        return;
-    }
-    CopyTextToClipboard(Handle(), text);
+    events_.copyClicked();
 }
 
 void MainWindow::OnCommand(int controlId, int notification) {
@@ -179,7 +180,7 @@ void MainWindow::CheckFirstShow() {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    placeWatch_.Handle(Handle(), message, wParam, lParam);
+    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));

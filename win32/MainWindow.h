@@ -22,9 +22,11 @@ struct MainWindowEvents {
     std::function<void(double seconds)> charCastChanged;
     std::function<void(double seconds)> reuseChanged;
     std::function<void()> resetClicked;
+    std::function<void()> copyClicked;
     std::function<void(bool minimized)> minimizedChanged;
     std::function<void()> screensChanged; // screens or the taskbar came, went or moved
-    std::function<void()> placed;         // a move of the window has ended
+    std::function<void()> moved;          // the window moved
+    std::function<void()> placed;         // a move the system ran has ended
     std::function<void()> closed;         // the window's close: the program ends
 };
 

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "win32/Program.h"
 
-#include "trainer/WindowPlace.h"
+#include "trainer/Design.h"
+#include "trainer/Texts.h"
+#include "win32/Clipboard.h"
 #include "win32/ErrorBox.h"
 #include "win32/ScreenFit.h"
 
 namespace {
-
-constexpr POINT kMobBarPlace{498, 516};
-constexpr SIZE kMobBarSize{236, 24};
-constexpr POINT kCharBarPlace{497, 593};
-constexpr SIZE kCharBarSize{234, 25};
 
 trainer::WindowKeeping FloatingKeeping(const FloatingWindow& window) {
     const SIZE smallest = window.SmallestSize();
@@ -22,72 +19,80 @@ void PlaceWindow(HWND window, const trainer::PixelRect& place, bool withSize) {
                  SWP_NOZORDER | SWP_NOACTIVATE | (withSize ? 0 : SWP_NOSIZE));
 }
 
+POINT ToPoint(trainer::design::Point point) {
+    return {point.X, point.Y};
+}
+
+SIZE ToSize(trainer::design::Size size) {
+    return {size.Width, size.Height};
+}
+
 } // namespace
 
 Program::Program(int showCommand, const std::wstring& settingsFile)
-    : showCommand_(showCommand), mainWindow_(MainEvents()),
-      mobBarWindow_(kMobBarPlace, kMobBarSize, mobBar_),
-      charBarWindow_(kCharBarPlace, kCharBarSize, charBar_),
-      cureButtonWindow_([this] { trainer_.StartCure(); }),
-      pauseTimer_([this] { trainer_.OnPauseTick(); }), mobTimer_(ownerThread_),
+    : showCommand_(showCommand), pauseTimer_([this] { session_.OnPauseTick(); }),
+      settleTimer_([this] { session_.OnSettleTick(); }), mobTimer_(ownerThread_),
       charTimer_(ownerThread_), reuseTimer_(ownerThread_),
-      trainer_(trainer::TrainerParts{mobBar_, charBar_, mobTimerSwitch_, pauseTimer_,
-                                     charTimerSwitch_, reuseTimerSwitch_, *this, clock_}) {
-    WireTimers();
-    mobBar_.SetOnChange([this] { mobBarWindow_.Refresh(); });
-    charBar_.SetOnChange([this] { charBarWindow_.Refresh(); });
+      session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimer_, charTimerSwitch_,
+                                      reuseTimerSwitch_, settleTimer_},
+               *this),
+      mainWindow_(MainEvents()),
+      mobBarWindow_(ToPoint(trainer::design::kMobBarPlace), ToSize(trainer::design::kMobBarSize),
+                    session_.MobBar()),
+      charBarWindow_(ToPoint(trainer::design::kCureBarPlace),
+                     ToSize(trainer::design::kCureBarSize), session_.CureBar()),
+      cureButtonWindow_([this] { session_.StartCure(); }) {
+    ConnectTimers();
+    session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });
+    session_.CureBar().SetOnChange([this] { charBarWindow_.Refresh(); });
     error_box::Install(mainWindow_.Handle(), [this](bool boxOpen) { SetFloatingOnTop(!boxOpen); });
     if (!settingsFile.empty()) {
         memory_.emplace(settingsFile);
-        Recall();
-        WireMemory();
+        session_.Remember(memory_->Memory(), *this);
+        for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
+                                       static_cast<FloatingWindow*>(&charBarWindow_),
+                                       static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
+            window->SetOnPlaceChanges([this] { session_.WindowMoved(); },
+                                      [this] { session_.WindowsPlaced(); });
+        }
     }
     FitWindowsToScreens();
 }
 
 Program::~Program() {
-    StopTimers();
+    session_.Close();
+    session_.MobBar().SetOnChange(nullptr);
+    session_.CureBar().SetOnChange(nullptr);
     error_box::Uninstall();
 }
 
-void Program::WireTimers() {
-    // A cast's end is stamped with the instant of the tick that found its bar full.
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) {
-        clock_.DuringTick(due, [this] { trainer_.OnMobTick(); });
-    });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point due) {
-        clock_.DuringTick(due, [this] { trainer_.OnCharTick(); });
-    });
-    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { trainer_.OnReuseTick(); });
+void Program::ConnectTimers() {
+    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
+    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
+    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
 }
 
 MainWindowEvents Program::MainEvents() {
     MainWindowEvents events;
-    events.shown = [this] { trainer_.EnterStartingState(); };
-    events.repeatToggled = [this](bool ticked) { trainer_.SetRepeating(ticked); };
-    events.pauseChanged = [this](int seconds) {
-        trainer_.SetPause(seconds);
-        KeepNow();
+    events.shown = [this] { session_.Start(); };
+    events.repeatToggled = [this](bool ticked) { session_.SetRepeating(ticked); };
+    events.pauseChanged = [this](int seconds) { session_.SetPause(seconds); };
+    events.mobCastChanged = [this](double seconds) { session_.SetMobCastTime(seconds); };
+    events.charCastChanged = [this](double seconds) { session_.SetCureCastTime(seconds); };
+    events.reuseChanged = [this](double seconds) { session_.SetReuseTime(seconds); };
+    events.resetClicked = [this] { session_.ClearStatistics(); };
+    events.copyClicked = [this] {
+        const std::string text = trainer::JoinLines(session_.StatisticsLines());
+        if (!text.empty()) {
+            CopyTextToClipboard(mainWindow_.Handle(), text);
+        }
     };
-    events.mobCastChanged = [this](double seconds) {
-        trainer_.SetMobCastTime(seconds);
-        KeepNow();
-    };
-    events.charCastChanged = [this](double seconds) {
-        trainer_.SetCureCastTime(seconds);
-        KeepNow();
-    };
-    events.reuseChanged = [this](double seconds) {
-        trainer_.SetReuseTime(seconds);
-        KeepNow();
-    };
-    events.resetClicked = [this] { trainer_.ClearStatistics(); };
     events.minimizedChanged = [this](bool minimized) { ShowFloatingWindows(!minimized); };
     events.screensChanged = [this] { FitWindowsToScreens(); };
-    events.placed = [this] { KeepNow(); };
+    events.moved = [this] { session_.WindowMoved(); };
+    events.placed = [this] { session_.WindowsPlaced(); };
     events.closed = [this] {
-        // A move that ended just before the close, still waiting to be kept, is kept too.
-        KeepNow();
+        session_.Close();
         PostQuitMessage(0);
     };
     return events;
@@ -104,61 +109,12 @@ int Program::Run() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    StopTimers();
+    session_.Close();
     return static_cast<int>(message.wParam);
 }
 
-void Program::StopTimers() {
-    mobTimer_.SetEnabled(false);
-    pauseTimer_.SetEnabled(false);
-    charTimer_.SetEnabled(false);
-    reuseTimer_.SetEnabled(false);
-}
-
-void Program::Recall() {
-    const std::vector<trainer::PixelRect> screens = ScreenWorkAreas();
-    const trainer::RememberedState state = memory_->Recall(StateNow(), Keeping(), screens);
-    mainWindow_.ShowSettings({state.Pause, state.MobCast, state.CharCast, state.Reuse});
-    trainer_.SetPause(state.Pause);
-    trainer_.SetMobCastTime(state.MobCast);
-    trainer_.SetCureCastTime(state.CharCast);
-    trainer_.SetReuseTime(state.Reuse);
-    // A remembered place is a place asked for like the design's: the same rule keeps it
-    // on the usable desktop.
-    const auto fitted = [&screens](const trainer::PixelRect& place) {
-        return trainer::FitToScreens(place, screens);
-    };
-    PlaceWindow(mainWindow_.Handle(), fitted(state.MainWindow), false);
-    PlaceWindow(mobBarWindow_.Handle(), fitted(state.MobBar), true);
-    PlaceWindow(charBarWindow_.Handle(), fitted(state.CharBar), true);
-    PlaceWindow(cureButtonWindow_.Handle(), fitted(state.CureButton), true);
-}
-
-void Program::WireMemory() {
-    for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
-                                   static_cast<FloatingWindow*>(&charBarWindow_),
-                                   static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
-        window->SetOnPlaced([this] { KeepNow(); });
-    }
-}
-
-void Program::KeepNow() {
-    if (memory_) {
-        memory_->Keep(StateNow());
-    }
-}
-
-trainer::RememberedState Program::StateNow() const {
-    const trainer::Settings& settings = trainer_.CurrentSettings();
-    const RECT& main = mainWindow_.RestorePlace();
-    return {settings.Pause,
-            settings.MobCast,
-            settings.CharCast,
-            settings.Reuse,
-            {main.left, main.top, main.right - main.left, main.bottom - main.top},
-            OuterRect(mobBarWindow_.Handle()),
-            OuterRect(charBarWindow_.Handle()),
-            OuterRect(cureButtonWindow_.Handle())};
+std::vector<trainer::PixelRect> Program::ScreenAreas() const {
+    return ScreenWorkAreas();
 }
 
 trainer::WindowsKeeping Program::Keeping() const {
@@ -189,6 +145,21 @@ trainer::WindowsKeeping Program::Keeping() const {
              }}};
 }
 
+trainer::WindowPlaces Program::PlacesNow() const {
+    const RECT& main = mainWindow_.RestorePlace();
+    return {{main.left, main.top, main.right - main.left, main.bottom - main.top},
+            OuterRect(mobBarWindow_.Handle()),
+            OuterRect(charBarWindow_.Handle()),
+            OuterRect(cureButtonWindow_.Handle())};
+}
+
+void Program::PlaceWindows(const trainer::WindowPlaces& places) {
+    PlaceWindow(mainWindow_.Handle(), places.MainWindow, false);
+    PlaceWindow(mobBarWindow_.Handle(), places.MobBar, true);
+    PlaceWindow(charBarWindow_.Handle(), places.CureBar, true);
+    PlaceWindow(cureButtonWindow_.Handle(), places.CureButton, true);
+}
+
 void Program::ShowFloatingWindows(bool shown) {
     for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
                                    static_cast<FloatingWindow*>(&charBarWindow_),
@@ -214,6 +185,10 @@ void Program::FitWindowsToScreens() {
     FitToScreens(mobBarWindow_.Handle());
     FitToScreens(charBarWindow_.Handle());
     FitToScreens(cureButtonWindow_.Handle());
+}
+
+void Program::ShowSettings(const trainer::Settings& settings) {
+    mainWindow_.ShowSettings(settings);
 }
 
 void Program::ShowResult(const std::string& caption, bool visible) {

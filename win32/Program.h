@@ -2,11 +2,7 @@
 #pragma once
 
 #include "timing/PrecisionTimer.h"
-#include "trainer/CastBar.h"
-#include "trainer/RememberedStateFile.h"
-#include "trainer/TickStampClock.h"
-#include "trainer/Trainer.h"
-#include "trainer/TrainerView.h"
+#include "trainer/Session.h"
 #include "win32/CastBarWindow.h"
 #include "win32/CureButtonWindow.h"
 #include "win32/MainWindow.h"
@@ -18,17 +14,15 @@
 #include <optional>
 #include <string>
 
-// The program: owns the clock, the cast bars, the four windows, the timers and the
-// trainer, made in the order they depend on each other, and wires them together. The
-// windows are views: each shows what it is given and reports what the user does; the
-// trainer decides. Every timer stops before anything else goes, so no tick runs into
-// a half-freed program.
+// The Windows program: creates the timers, the session and the four windows, in that
+// order, and connects them: every timer's tick and every window's report go to the
+// session, and what the session shows goes to the windows. Every timer stops before
+// anything else goes, so no tick runs into a half-freed program.
 //
-// It remembers the four settings and the windows' places in `settingsFile`
-// (ProgramMemory::StandardPath() for the real program): it starts from what the last
-// run left there, and keeps every change once it has ended, a setting's step at once, a
-// move or a resize when it is over. Without a file (an empty path) it remembers nothing.
-class Program final : private trainer::TrainerView {
+// With a `settingsFile` (ProgramMemory::StandardPath() for the real program) the
+// session remembers the settings and the windows' places there; without one (an empty
+// path) it remembers nothing.
+class Program final : private trainer::SessionView, private trainer::SessionDesktop {
 public:
     // `showCommand` is how the main window first shows (normal, or minimized).
     Program(int showCommand, const std::wstring& settingsFile);
@@ -41,41 +35,38 @@ public:
     int Run();
 
 private:
+    void ShowSettings(const trainer::Settings& settings) override;
     void ShowResult(const std::string& caption, bool visible) override;
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
 
+    std::vector<trainer::PixelRect> ScreenAreas() const override;
+    trainer::WindowsKeeping Keeping() const override;
+    trainer::WindowPlaces PlacesNow() const override;
+    void PlaceWindows(const trainer::WindowPlaces& places) override;
+
     MainWindowEvents MainEvents();
+    void ConnectTimers();
     void ShowFloatingWindows(bool shown);
     void SetFloatingOnTop(bool onTop);
     void FitWindowsToScreens();
-    void WireTimers();
-    void StopTimers();
-    void Recall();
-    void WireMemory();
-    void KeepNow();
-    // The settings and the windows' places as they are now.
-    trainer::RememberedState StateNow() const;
-    trainer::WindowsKeeping Keeping() const;
 
     int showCommand_;
-    trainer::TickStampClock clock_;
-    trainer::CastBar mobBar_;           // pbMobCast
-    trainer::CastBar charBar_;          // pbCharCast
-    MainWindow mainWindow_;             // fMain
-    CastBarWindow mobBarWindow_;        // fMobProgressBar
-    CastBarWindow charBarWindow_;       // fCharProgressBar
-    CureButtonWindow cureButtonWindow_; // fButton
+    std::optional<ProgramMemory> memory_;
     // The precision timers' ticks reach the UI thread through it; it outlives them.
     WindowOwnerThread ownerThread_;
     StandardTimer pauseTimer_;          // tMobCastPause
+    StandardTimer settleTimer_;
     timing::PrecisionTimer mobTimer_;   // tMob
     timing::PrecisionTimer charTimer_;  // tChar
     timing::PrecisionTimer reuseTimer_; // tReuse
     PrecisionTimerAdapter mobTimerSwitch_{mobTimer_};
     PrecisionTimerAdapter charTimerSwitch_{charTimer_};
     PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
-    trainer::Trainer trainer_;
-    std::optional<ProgramMemory> memory_;
+    trainer::Session session_;
+    MainWindow mainWindow_;             // fMain
+    CastBarWindow mobBarWindow_;        // fMobProgressBar
+    CastBarWindow charBarWindow_;       // fCharProgressBar
+    CureButtonWindow cureButtonWindow_; // fButton
 };

@@ -4,7 +4,6 @@
 #include "trainer/StateMemory.h"
 #include "win32/IniSettingsFile.h"
 
-#include <span>
 #include <string>
 
 // The trainer's memory between runs (trainer/StateMemory.h) in the program's INI file.
@@ -22,13 +21,7 @@ public:
     ProgramMemory(const ProgramMemory&) = delete;
     ProgramMemory& operator=(const ProgramMemory&) = delete;
 
-    // `screens` are the screens' work areas now.
-    trainer::RememberedState Recall(const trainer::RememberedState& defaults,
-                                    const trainer::WindowsKeeping& windows,
-                                    std::span<const trainer::PixelRect> screens) {
-        return memory_.Recall(defaults, windows, screens);
-    }
-    void Keep(const trainer::RememberedState& state) { memory_.Keep(state); }
+    trainer::StateMemory& Memory() { return memory_; }
 
     // A program made for the desktop has no console: the line goes to the debugger's
     // output (OutputDebugString, which a debugger, Sysinternals' DebugView or Wine's

@@ -65,8 +65,9 @@ protected:
     }
 
 private:
+    trainer::CastBar model_;
     QWidget window_;
-    CastBarWidget* bar_ = new CastBarWidget(&window_);
+    CastBarWidget* bar_ = new CastBarWidget(model_, &window_);
     QRegion painted_;
 };
 

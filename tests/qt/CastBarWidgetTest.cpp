@@ -61,7 +61,8 @@ Census Count(const QImage& image, int fillEdge) {
 } // namespace
 
 TEST(CastBarWidget, FillsRedInProportionAndDrawsTheTextInverted) {
-    CastBarWidget bar(nullptr);
+    trainer::CastBar model;
+    CastBarWidget bar(model, nullptr);
     bar.resize(236, 24);
     bar.Model().SetMax(100);
     bar.Model().SetPosition(50);
@@ -81,7 +82,8 @@ TEST(CastBarWidget, FillsRedInProportionAndDrawsTheTextInverted) {
 }
 
 TEST(CastBarWidget, DrawsNothingButTheFillWithoutText) {
-    CastBarWidget bar(nullptr);
+    trainer::CastBar model;
+    CastBarWidget bar(model, nullptr);
     bar.resize(236, 24);
     bar.Model().SetMax(10);
     bar.Model().SetPosition(10);
@@ -94,7 +96,8 @@ TEST(CastBarWidget, DrawsNothingButTheFillWithoutText) {
 }
 
 TEST(CastBarWidget, FollowsItsSize) {
-    CastBarWidget bar(nullptr);
+    trainer::CastBar model;
+    CastBarWidget bar(model, nullptr);
     bar.resize(300, 30);
     bar.Model().SetMax(4);
     bar.Model().SetPosition(1);
@@ -139,7 +142,8 @@ class CastBarText : public testing::TestWithParam<TextChange> {};
 // The text is laid out once and kept: every change that moves or reshapes it has to
 // show, pixel for pixel as if drawn anew.
 TEST_P(CastBarText, StaysCentredAndCurrentAfterAChange) {
-    CastBarWidget bar(nullptr);
+    trainer::CastBar model;
+    CastBarWidget bar(model, nullptr);
     bar.resize(236, 24);
     bar.Model().SetMax(4);
     bar.Model().SetPosition(1);

@@ -98,13 +98,13 @@ private:
             return;
         }
         Log("press the cure button");
-        sim_.trainer.StartCure();
+        sim_.session.StartCure();
     }
 
     void ToggleRepeating() {
         model_.Repeating = !model_.Repeating;
         Log(model_.Repeating ? "turn repeating on" : "turn repeating off");
-        sim_.trainer.SetRepeating(model_.Repeating);
+        sim_.session.SetRepeating(model_.Repeating);
     }
 
     void ResetStatistics() {
@@ -112,7 +112,7 @@ private:
             return;
         }
         Log("reset the statistics");
-        sim_.trainer.ClearStatistics();
+        sim_.session.ClearStatistics();
         // The landing before the reset is no longer among the DoTs not removed.
         model_.Landings = 0;
         model_.LandingSettled = true;
@@ -122,7 +122,7 @@ private:
     }
 
     void StepASetting() {
-        const trainer::Settings& settings = sim_.trainer.CurrentSettings();
+        const trainer::Settings& settings = sim_.session.Training().CurrentSettings();
         const int which = Pick(0, 3);
         const trainer::SettingRule& rule = which == 0   ? trainer::kPauseRule
                                            : which == 1 ? trainer::kMobCastRule
@@ -143,16 +143,16 @@ private:
         Log("step the " + std::string(names[which]) + " to " + std::to_string(*stepped));
         switch (which) {
         case 0:
-            sim_.trainer.SetPause(static_cast<int>(*stepped));
+            sim_.session.SetPause(static_cast<int>(*stepped));
             break;
         case 1:
-            sim_.trainer.SetMobCastTime(*stepped);
+            sim_.session.SetMobCastTime(*stepped);
             break;
         case 2:
-            sim_.trainer.SetCureCastTime(*stepped);
+            sim_.session.SetCureCastTime(*stepped);
             break;
         default:
-            sim_.trainer.SetReuseTime(*stepped);
+            sim_.session.SetReuseTime(*stepped);
             break;
         }
     }
@@ -228,7 +228,7 @@ private:
     }
 
     void CheckSettings() {
-        const trainer::Settings& settings = sim_.trainer.CurrentSettings();
+        const trainer::Settings& settings = sim_.session.Training().CurrentSettings();
         stress::CheckSetting("pause", trainer::kPauseRule, settings.Pause, problems_);
         stress::CheckSetting("mob cast", trainer::kMobCastRule, settings.MobCast, problems_);
         stress::CheckSetting("cure cast", trainer::kCharCastRule, settings.CharCast, problems_);

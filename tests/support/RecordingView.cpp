@@ -3,6 +3,10 @@
 
 namespace trainer::sim {
 
+void RecordingView::ShowSettings(const trainer::Settings& settings) {
+    SettingsShown = settings;
+}
+
 void RecordingView::ShowResult(const std::string& caption, bool visible) {
     ResultCaption = caption;
     ResultVisible = visible;

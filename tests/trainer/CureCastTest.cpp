@@ -10,7 +10,7 @@ namespace {
 using CureCast = TrainerScenario;
 
 TEST_F(CureCast, APressStartsTheCastAndLocksTheButton) {
-    sim.trainer.StartCure();
+    sim.session.StartCure();
 
     EXPECT_EQ(sim.pbCharCast.Max(), 10);
     EXPECT_EQ(sim.pbCharCast.Text(), "Исцеление");
@@ -22,7 +22,7 @@ TEST_F(CureCast, APressStartsTheCastAndLocksTheButton) {
 }
 
 TEST_F(CureCast, DefaultCureCompletesOnThe21stTick) {
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.State().CharCastCount == 1; }, 10'000));
 
     EXPECT_EQ(Elapsed(), kDefaultCureMs);
@@ -34,7 +34,7 @@ TEST_F(CureCast, DefaultCureCompletesOnThe21stTick) {
 }
 
 TEST_F(CureCast, ACureWithNoLandingYetCountsOnlyAsACast) {
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(kDefaultCureMs);
 
     EXPECT_EQ(sim.view.Statistics, ExpectedLines({.charCasts = 1}));
@@ -43,7 +43,7 @@ TEST_F(CureCast, ACureWithNoLandingYetCountsOnlyAsACast) {
 }
 
 TEST_F(CureCast, TheLockoutLastsOneReuseTimeFromEachPress) {
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(kDefaultReuseMs - 1);
     EXPECT_FALSE(sim.view.CureEnabled);
     RunTo(kDefaultReuseMs);
@@ -51,7 +51,7 @@ TEST_F(CureCast, TheLockoutLastsOneReuseTimeFromEachPress) {
     EXPECT_FALSE(sim.tReuse.Enabled());
 
     RunTo(4000);
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     EXPECT_FALSE(sim.view.CureEnabled) << "a second press locks again";
     RunTo(4000 + kDefaultReuseMs - 1);
     EXPECT_FALSE(sim.view.CureEnabled);
@@ -63,24 +63,24 @@ TEST_F(CureCast, TheLockoutLastsOneReuseTimeFromEachPress) {
 // The locked button takes no press; were StartCure reached anyway, the running lockout
 // keeps its end, since the timer is already on with the same interval.
 TEST_F(CureCast, StartingACureDuringTheLockoutKeepsTheLockoutsEnd) {
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(1000);
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(kDefaultReuseMs);
     EXPECT_TRUE(sim.view.CureEnabled);
 }
 
 TEST_F(CureCast, APressDuringARunningCureRelocksAndLeavesTheCastAlone) {
-    sim.trainer.SetCureCastTime(2.0);
-    sim.trainer.SetReuseTime(0.5);
-    sim.trainer.StartCure();
+    sim.session.SetCureCastTime(2.0);
+    sim.session.SetReuseTime(0.5);
+    sim.session.StartCure();
     RunTo(500);
     ASSERT_TRUE(sim.view.CureEnabled);
 
     RunTo(1010);
     const double position = sim.pbCharCast.Position();
     ASSERT_EQ(position, 20);
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     EXPECT_EQ(sim.pbCharCast.Position(), position);
     EXPECT_EQ(sim.pbCharCast.Max(), 40);
     EXPECT_FALSE(sim.view.CureEnabled);
@@ -111,9 +111,9 @@ TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.StartCure();
+        run.session.StartCure();
         run.scheduler.RunUntil(start + 1000);
-        run.trainer.SetReuseTime(c.seconds);
+        run.session.SetReuseTime(c.seconds);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.view.CureEnabled; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.unlock);
@@ -121,9 +121,9 @@ TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
 }
 
 TEST_F(CureCast, AReuseTimeChangedWhileReadyIsTheNextLockout) {
-    sim.trainer.SetReuseTime(1.2);
+    sim.session.SetReuseTime(1.2);
     EXPECT_FALSE(sim.tReuse.Enabled());
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.view.CureEnabled; }, 60'000));
     EXPECT_EQ(Elapsed(), 1200u);
 }
@@ -143,11 +143,11 @@ TEST_F(CureCast, ChangingTheCastTimeDuringACure) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.StartCure();
+        run.session.StartCure();
         run.scheduler.RunUntil(start + 250);
         ASSERT_EQ(run.pbCharCast.Position(), 5);
 
-        run.trainer.SetCureCastTime(c.seconds);
+        run.session.SetCureCastTime(c.seconds);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().CharCastCount == 1; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.end);

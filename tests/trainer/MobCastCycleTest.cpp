@@ -11,7 +11,7 @@ namespace {
 using MobCastCycle = TrainerScenario;
 
 TEST_F(MobCastCycle, TickingTheBoxStartsACastAtOnce) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
 
     EXPECT_TRUE(sim.State().MobCasting);
     EXPECT_EQ(sim.State().MobCastEndTick, 0u);
@@ -26,7 +26,7 @@ TEST_F(MobCastCycle, TickingTheBoxStartsACastAtOnce) {
 }
 
 TEST_F(MobCastCycle, SixSecondCastLandsOnThe241stTick) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     RunTo(kDefaultMobCastMs - 1);
     EXPECT_TRUE(sim.State().MobCasting);
     EXPECT_EQ(sim.pbMobCast.Position(), 120) << "full, but completion waits for a tick";
@@ -46,7 +46,7 @@ TEST_F(MobCastCycle, SixSecondCastLandsOnThe241stTick) {
 }
 
 TEST_F(MobCastCycle, DefaultsRepeatEvery6025PlusAPauseOf3000) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     for (std::uint64_t cycle = 1; cycle <= 4; ++cycle) {
         SCOPED_TRACE(cycle);
         const std::uint64_t castStart = (cycle - 1) * (kDefaultMobCastMs + kDefaultPauseMs);
@@ -64,9 +64,9 @@ TEST_F(MobCastCycle, DefaultsRepeatEvery6025PlusAPauseOf3000) {
 }
 
 TEST_F(MobCastCycle, UntickingDuringACastLandsTheDotAtOnce) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     RunTo(2000);
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
 
     EXPECT_EQ(sim.State().MobCastEndTick, t0 + 2000);
     EXPECT_FALSE(sim.State().MobCasting);
@@ -82,13 +82,13 @@ TEST_F(MobCastCycle, UntickingDuringACastLandsTheDotAtOnce) {
 }
 
 TEST_F(MobCastCycle, UntickingDuringThePauseStopsWithoutALanding) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     const auto landing = sim.State().MobCastEndTick;
     const int refreshes = sim.view.StatisticsShown;
     RunTo(kDefaultMobCastMs + 1000);
 
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
 
     EXPECT_FALSE(sim.tMobCastPause.Enabled());
     EXPECT_FALSE(sim.tMob.Enabled());
@@ -104,10 +104,10 @@ TEST_F(MobCastCycle, UntickingDuringThePauseStopsWithoutALanding) {
 }
 
 TEST_F(MobCastCycle, ACureAfterUntickingDuringThePauseIsJudgedAgainstTheLastRealLanding) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     RunTo(kDefaultMobCastMs + 1000);
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
     CureEndingAt(kDefaultMobCastMs + 1600);
     RunTo(kDefaultMobCastMs + 1600);
 
@@ -132,12 +132,12 @@ TEST_F(MobCastCycle, ChangingThePauseDuringAPauseRestartsItFromTheChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
-        run.trainer.SetRepeating(true);
+        run.session.SetRepeating(true);
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCastCount == 1; }, 60'000));
         const std::uint64_t landing = run.Now();
 
         run.scheduler.RunUntil(landing + c.changeAfterLanding);
-        run.trainer.SetPause(c.pause);
+        run.session.SetPause(c.pause);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCasting; }, 200'000));
         EXPECT_EQ(run.Now() - landing, c.nextCastAfterLanding);
@@ -145,9 +145,9 @@ TEST_F(MobCastCycle, ChangingThePauseDuringAPauseRestartsItFromTheChange) {
 }
 
 TEST_F(MobCastCycle, APauseChangedDuringACastIsTheNextPause) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     RunTo(1000);
-    sim.trainer.SetPause(7);
+    sim.session.SetPause(7);
     ASSERT_TRUE(RunToNextLanding());
     EXPECT_EQ(sim.tMobCastPause.Interval(), 7000u);
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.State().MobCasting; }, 60'000));
@@ -171,11 +171,11 @@ TEST_F(MobCastCycle, ChangingTheCastTimeDuringACast) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.SetRepeating(true);
+        run.session.SetRepeating(true);
         run.scheduler.RunUntil(start + 2500);
         ASSERT_EQ(run.pbMobCast.Position(), 50);
 
-        run.trainer.SetMobCastTime(c.seconds);
+        run.session.SetMobCastTime(c.seconds);
         EXPECT_EQ(run.pbMobCast.Max(), c.seconds * kBarUnitsPerSecond);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().MobCastCount == 1; }, 60'000));
@@ -184,9 +184,9 @@ TEST_F(MobCastCycle, ChangingTheCastTimeDuringACast) {
 }
 
 TEST_F(MobCastCycle, TheNextCastTakesTheNewCastTime) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
-    sim.trainer.SetMobCastTime(1.0);
+    sim.session.SetMobCastTime(1.0);
     ASSERT_TRUE(RunToNextLanding());
     EXPECT_EQ(Elapsed(), kDefaultMobCastMs + kDefaultPauseMs + 1025);
 }

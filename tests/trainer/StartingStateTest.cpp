@@ -39,7 +39,7 @@ TEST_F(StartingState, EverythingAtRest) {
     EXPECT_TRUE(sim.view.CureEnabled);
     EXPECT_TRUE(sim.view.ResetEnabled);
 
-    const Settings& settings = sim.trainer.CurrentSettings();
+    const Settings& settings = sim.session.Training().CurrentSettings();
     EXPECT_EQ(settings.Pause, 3);
     EXPECT_EQ(settings.MobCast, 6.0);
     EXPECT_EQ(settings.CharCast, 0.5);
@@ -56,18 +56,18 @@ TEST_F(StartingState, NothingRunsUntilTheUserActs) {
 // Entering the starting state in the middle of a session stops everything, takes the
 // intervals from the current settings and zeroes the counters without listing them.
 TEST_F(StartingState, EnteredMidSessionStopsEverything) {
-    sim.trainer.SetPause(7);
-    sim.trainer.SetReuseTime(1.2);
-    sim.trainer.SetRepeating(true);
+    sim.session.SetPause(7);
+    sim.session.SetReuseTime(1.2);
+    sim.session.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
     RunTo(kDefaultMobCastMs + 7000 + 1000);
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(kDefaultMobCastMs + 7000 + 1100);
     ASSERT_TRUE(sim.State().MobCasting);
     const auto listed = sim.view.Statistics;
     const auto landing = sim.State().MobCastEndTick;
 
-    sim.trainer.EnterStartingState();
+    sim.session.Training().EnterStartingState();
 
     EXPECT_EQ(sim.pbMobCast.Position(), 0);
     EXPECT_EQ(sim.pbMobCast.Text(), "");

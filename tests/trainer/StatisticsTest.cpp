@@ -19,7 +19,7 @@ constexpr std::uint64_t Landing(int cycle) {
 TEST_F(Statistics, NothingIsListedBeforeTheFirstRefresh) {
     EXPECT_TRUE(sim.view.Statistics.empty());
     EXPECT_EQ(sim.view.StatisticsShown, 0);
-    EXPECT_TRUE(sim.trainer.StatisticsLines().empty());
+    EXPECT_TRUE(sim.session.Training().StatisticsLines().empty());
     EXPECT_FALSE(sim.view.ResultVisible);
 }
 
@@ -38,9 +38,9 @@ TEST_F(Statistics, ACureEndingAfterTheLandingRemovesTheDot) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
         const std::uint64_t start = run.Now();
-        run.trainer.SetRepeating(true);
+        run.session.SetRepeating(true);
         run.scheduler.RunUntil(start + Landing(1) + c.delay - kDefaultCureMs);
-        run.trainer.StartCure();
+        run.session.StartCure();
         run.scheduler.RunUntil(start + Landing(1) + c.delay);
 
         const auto delay = static_cast<std::uint32_t>(c.delay);
@@ -51,12 +51,12 @@ TEST_F(Statistics, ACureEndingAfterTheLandingRemovesTheDot) {
             run.view.Statistics,
             ExpectedLines(
                 {.mobCasts = 1, .charCasts = 1, .removed = 1, .total = delay, .average = delay}));
-        EXPECT_EQ(run.trainer.StatisticsLines(), run.view.Statistics);
+        EXPECT_EQ(run.session.Training().StatisticsLines(), run.view.Statistics);
     }
 }
 
 TEST_F(Statistics, ACureEndingWhileTheMobCastsIsEarly) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     CureEndingAt(Landing(1) - 25);
     RunTo(Landing(1) - 25);
 
@@ -71,17 +71,17 @@ TEST_F(Statistics, ACureEndingWhileTheMobCastsIsEarly) {
 }
 
 TEST_F(Statistics, TheNextCastHidesAndEmptiesTheLabel) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     CureEndingAt(Landing(1) + 100);
     RunTo(Landing(1) + kDefaultPauseMs);
     EXPECT_FALSE(sim.view.ResultVisible);
     EXPECT_EQ(sim.view.ResultCaption, "");
-    EXPECT_EQ(sim.trainer.ResultCaption(), "");
-    EXPECT_FALSE(sim.trainer.ResultVisible());
+    EXPECT_EQ(sim.session.Training().ResultCaption(), "");
+    EXPECT_FALSE(sim.session.Training().ResultVisible());
 }
 
 TEST_F(Statistics, TheAverageIsTruncated) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     const std::uint64_t delays[] = {100, 100, 101};
     for (int cycle = 1; cycle <= 3; ++cycle) {
         CureEndingAt(Landing(cycle) + delays[cycle - 1]);
@@ -96,12 +96,12 @@ TEST_F(Statistics, TheAverageIsTruncated) {
 // Both routines run in the same millisecond: the cure's end is judged first, while the
 // mob still casts, and the landing then finds the cure ended at its own tick count.
 TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     RunTo(3000);
-    sim.trainer.StartCure();
-    sim.trainer.FinishCharCast();
+    sim.session.StartCure();
+    sim.session.Training().FinishCharCast();
     EXPECT_EQ(sim.view.ResultCaption, "рано");
-    sim.trainer.FinishMobCast();
+    sim.session.Training().FinishMobCast();
 
     EXPECT_EQ(sim.view.ResultCaption, RemovedAfter(0));
     EXPECT_EQ(
@@ -110,13 +110,13 @@ TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
 }
 
 TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     ASSERT_TRUE(RunToNextLanding());
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
     const std::uint64_t presses[] = {100, 3000, 6000};
     for (const std::uint64_t press : presses) {
         RunTo(Landing(1) + press);
-        sim.trainer.StartCure();
+        sim.session.StartCure();
     }
     RunTo(Landing(1) + 6000 + kDefaultCureMs);
 
@@ -128,7 +128,7 @@ TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
         ExpectedLines({.mobCasts = 1, .charCasts = 3, .removed = 1, .total = 625, .average = 625}));
 
     // The next landing can be removed again.
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     const std::uint64_t secondStart = Elapsed();
     CureEndingAt(secondStart + kDefaultMobCastMs + 40);
     RunTo(secondStart + kDefaultMobCastMs + 40);
@@ -139,15 +139,15 @@ TEST_F(Statistics, OneLandingIsRemovedAtMostOnce) {
 }
 
 TEST_F(Statistics, ResetZeroesTheCountersAndCountsNothingAnew) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     CureEndingAt(Landing(1) + 180);
     RunTo(Landing(1) + 180);
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
     ASSERT_EQ(sim.State().DotsRemovedCount, 1);
     const auto mobEnd = sim.State().MobCastEndTick;
     const auto charEnd = sim.State().CharCastEndTick;
 
-    sim.trainer.ClearStatistics();
+    sim.session.ClearStatistics();
 
     EXPECT_EQ(sim.view.Statistics, ExpectedLines({})) << "the last cure is not counted again";
     EXPECT_EQ(sim.State().MobCastEndTick, mobEnd);
@@ -167,15 +167,15 @@ TEST_F(Statistics, ACureAfterAResetCannotRemoveADotFromBeforeIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run;
-        run.trainer.SetRepeating(true);
-        run.trainer.SetRepeating(false); // lands a DoT at once
+        run.session.SetRepeating(true);
+        run.session.SetRepeating(false); // lands a DoT at once
         if (c.cureStartedBeforeReset) {
-            run.trainer.StartCure();
+            run.session.StartCure();
         }
         run.scheduler.AdvanceBy(100);
-        run.trainer.ClearStatistics();
+        run.session.ClearStatistics();
         if (!c.cureStartedBeforeReset) {
-            run.trainer.StartCure();
+            run.session.StartCure();
         }
         run.scheduler.AdvanceBy(1000);
 
@@ -201,11 +201,11 @@ TEST_F(Statistics, TheRemovalTestComparesRawTickCountsAcrossTheWrap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::SimulatedTrainer run(c.landing - 2000);
-        run.trainer.SetMobCastTime(1.0); // lands 1025 ms after the tick
+        run.session.SetMobCastTime(1.0); // lands 1025 ms after the tick
         run.scheduler.RunUntil(c.landing - 1025);
-        run.trainer.SetRepeating(true);
+        run.session.SetRepeating(true);
         run.scheduler.RunUntil(c.cureEnd - kDefaultCureMs);
-        run.trainer.StartCure();
+        run.session.StartCure();
         run.scheduler.RunUntil(c.cureEnd);
         ASSERT_EQ(run.State().MobCastCount, 1);
         ASSERT_EQ(run.State().CharCastCount, 1);
@@ -219,14 +219,14 @@ TEST_F(Statistics, TheRemovalTestComparesRawTickCountsAcrossTheWrap) {
 TEST_F(Statistics, ACureFromBeforeTheWrapRemovesNoLaterLanding) {
     constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
     sim::SimulatedTrainer run(kWrap - 2000);
-    run.trainer.StartCure();
+    run.session.StartCure();
     run.scheduler.RunUntil(kWrap - 1000);
     ASSERT_EQ(run.State().CharCastCount, 1);
 
     // Stamped just below 2^32, the cure's end compares as later than any landing
     // stamped after the wrap; it must still not count as that landing's removal.
-    run.trainer.SetMobCastTime(1.0);
-    run.trainer.SetRepeating(true);
+    run.session.SetMobCastTime(1.0);
+    run.session.SetRepeating(true);
     run.scheduler.RunUntil(kWrap + 500);
     ASSERT_EQ(run.State().MobCastCount, 1);
 

@@ -26,7 +26,7 @@ protected:
     // Presses the cure button so that a default cure ends `ms` after t0.
     void CureEndingAt(std::uint64_t ms) {
         RunTo(ms - kDefaultCureMs);
-        sim.trainer.StartCure();
+        sim.session.StartCure();
     }
     // Runs until the mob's next landing; false if none comes within a minute.
     bool RunToNextLanding() {

@@ -58,7 +58,7 @@ protected:
         Recalled recalled;
         ProgramMemory memory(
             path, [&recalled](const std::string& line) { recalled.said.push_back(line); });
-        recalled.state = memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+        recalled.state = memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens);
         return recalled;
     }
 
@@ -159,14 +159,14 @@ TEST_F(SettingsFolder, WhatIsKeptComesBackAndTheFolderIsMade) {
     });
     std::vector<std::string> said;
     ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
-    memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
-    memory.Keep(changed);
+    memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+    memory.Memory().Keep(changed);
     EXPECT_TRUE(said.empty());
     EXPECT_FALSE(Stored(path + L".new")) << "the new file is moved over the old one";
 
     const trainer::PixelRect screensThen[] = {{-1024, 0, 1024, 768}, {0, 0, 1024, 768}};
     ProgramMemory again(path, [&said](const std::string& line) { said.push_back(line); });
-    EXPECT_EQ(again.Recall(kDesign, WholeWindowsGrabbed(), screensThen), changed);
+    EXPECT_EQ(again.Memory().Recall(kDesign, WholeWindowsGrabbed(), screensThen), changed);
     EXPECT_TRUE(said.empty());
     const std::optional<std::string> text = Stored(path);
     ASSERT_TRUE(text);
@@ -203,9 +203,9 @@ TEST_F(SettingsFolder, AFailedWriteIsSaidOnceAndLeavesTheOldFileWhole) {
         const std::optional<std::string> before = Stored(c.path);
         std::vector<std::string> said;
         ProgramMemory memory(c.path, [&said](const std::string& line) { said.push_back(line); });
-        memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
-        memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
-        memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 10; }));
+        memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+        memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
+        memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 10; }));
         ASSERT_EQ(said.size(), 1U) << "once is enough";
         EXPECT_TRUE(said[0].starts_with(Narrow(c.path) + ": cannot be written (")) << said[0];
         EXPECT_EQ(Stored(c.path), before) << "the old file, whole, or none";
@@ -220,8 +220,8 @@ TEST_F(SettingsFolder, ANewFileLeftByACrashIsNeitherReadNorInTheWay) {
     EXPECT_EQ(Recall(path).state.Pause, 7);
 
     ProgramMemory memory(path, [](const std::string& line) { ADD_FAILURE() << line; });
-    memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens);
-    memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
+    memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens);
+    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
     EXPECT_EQ(Recall(path).state.Pause, 8);
     EXPECT_FALSE(Stored(path + L".new"));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/TrainerView.h"
+#include "trainer/Session.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +10,15 @@ namespace trainer::sim {
 
 // Holds what the windows would show. Starts as the main window and the cure button do:
 // label hidden and empty, list empty, both buttons enabled.
-class RecordingView final : public TrainerView {
+class RecordingView final : public SessionView {
 public:
+    void ShowSettings(const trainer::Settings& settings) override;
     void ShowResult(const std::string& caption, bool visible) override;
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
 
+    trainer::Settings SettingsShown;
     std::string ResultCaption;
     bool ResultVisible = false;
     std::vector<std::string> Statistics;

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/CastBar.h"
+#include "trainer/PixelRect.h"
+#include "trainer/RememberedStateFile.h"
+#include "trainer/Settings.h"
+#include "trainer/StateMemory.h"
+#include "trainer/TickCount.h"
+#include "trainer/TickStampClock.h"
+#include "trainer/Timer.h"
+#include "trainer/Trainer.h"
+#include "trainer/TrainerView.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace trainer {
+
+// The timers a frontend gives the session: the trainer's four, and one that tells when
+// the windows have kept still after a move.
+struct SessionTimers {
+    Timer& mob;    // tMob
+    Timer& pause;  // tMobCastPause
+    Timer& cure;   // tChar
+    Timer& reuse;  // tReuse
+    Timer& settle; // runs out once the windows have kept still for kSettleMs
+};
+
+// What the windows show: the trainer's items and the four settings' boxes.
+class SessionView : public TrainerView {
+public:
+    // Puts the settings' values in their boxes, reporting no change back.
+    virtual void ShowSettings(const Settings& settings) = 0;
+};
+
+// The four windows' outer rectangles, in screen pixels.
+struct WindowPlaces {
+    PixelRect MainWindow;
+    PixelRect MobBar;
+    PixelRect CureBar;
+    PixelRect CureButton;
+};
+
+// The screens and the program's windows on them, as a frontend knows them.
+class SessionDesktop {
+public:
+    virtual ~SessionDesktop() = default;
+    // The usable area of each screen, outside panels and task bars.
+    virtual std::vector<PixelRect> ScreenAreas() const = 0;
+    // What a window's place must leave on a screen, and its smallest size.
+    virtual WindowsKeeping Keeping() const = 0;
+    // Where the windows are, as a next run should find them.
+    virtual WindowPlaces PlacesNow() const = 0;
+    virtual void PlaceWindows(const WindowPlaces& places) = 0;
+};
+
+// One run of the program without its toolkit: the trainer with its cast bars and its
+// tick-stamp clock, what the user does and every timer's tick routed to it, and the
+// memory between runs. A frontend gives it timers, a view, its desktop and its settings
+// file, and calls its verbs; nothing else of the run lives in a frontend.
+class Session {
+public:
+    // `outsideTicks` is read when no precision tick is running: the machine's monotonic
+    // clock in a program, a simulated one in tests. Every part must outlive the session.
+    Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks);
+    Session(const SessionTimers& timers, SessionView& view);
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // From now on the settings and the windows' places are kept in `memory`, having first
+    // been taken from what the last run left there and put on `desktop`. Without this
+    // call the session remembers nothing.
+    void Remember(StateMemory& memory, SessionDesktop& desktop);
+
+    // The main window was first shown: the trainer enters its starting state.
+    void Start();
+
+    // What the user did.
+    void SetRepeating(bool on);
+    void SetPause(int seconds);
+    void SetMobCastTime(double seconds);
+    void SetCureCastTime(double seconds);
+    void SetReuseTime(double seconds);
+    void ClearStatistics();
+    void StartCure();
+    // A window moved or changed its size; the change is kept once they all keep still.
+    void WindowMoved();
+    // A move or a resize has ended for sure (the end of a system's move loop).
+    void WindowsPlaced();
+    // The program is about to end: a change still waiting to be kept is kept.
+    void Close();
+
+    // The timers' ticks; a precision timer's with the grid instant it was due.
+    void OnMobTick(std::chrono::steady_clock::time_point due);
+    void OnPauseTick();
+    void OnCureTick(std::chrono::steady_clock::time_point due);
+    void OnReuseTick();
+    void OnSettleTick();
+
+    // The statistics lines as last shown, the one copy the copy button takes.
+    const std::vector<std::string>& StatisticsLines() const { return trainer_.StatisticsLines(); }
+
+    CastBar& MobBar() { return mobBar_; }   // pbMobCast
+    CastBar& CureBar() { return cureBar_; } // pbCharCast
+    const Trainer& Training() const { return trainer_; }
+    Trainer& Training() { return trainer_; }
+
+private:
+    void Recall();
+    void KeepNow();
+    RememberedState StateNow() const;
+
+    SessionTimers timers_;
+    TickStampClock clock_;
+    CastBar mobBar_;
+    CastBar cureBar_;
+    SessionView& view_;
+    Trainer trainer_;
+    StateMemory* memory_ = nullptr;
+    SessionDesktop* desktop_ = nullptr;
+};
+
+} // namespace trainer
