@@ -18,7 +18,7 @@ BitmapButton::BitmapButton(QPixmap picture, QPixmap greyedPicture, QWidget* pare
       greyedPicture_(std::move(greyedPicture)) {}
 
 void BitmapButton::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown();
+    emit pressed();
     // A button disabled by the receiver must not go down: it would stay drawn pressed,
     // since a disabled widget gets no release.
     if (isEnabled()) {

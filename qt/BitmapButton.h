@@ -8,7 +8,7 @@
 // across the face and at the very top of it, moved one pixel right and down while the
 // button is pressed, the greyed copy while it is disabled.
 //
-// MouseDown reports a press of any mouse button at the moment of the press. When the
+// pressed reports a press of any mouse button at the moment of the press. When the
 // receiver disables the button there, the press ends with it, so no click follows.
 // While disabled, the button passes the mouse's presses on to its window.
 class BitmapButton : public QAbstractButton {
@@ -18,7 +18,7 @@ public:
     BitmapButton(QPixmap picture, QPixmap greyedPicture, QWidget* parent);
 
 signals:
-    void MouseDown();
+    void pressed(); // MouseDown
 
 protected:
     bool event(QEvent* event) override;

@@ -115,5 +115,5 @@ void CastBarWidget::paintEvent(QPaintEvent*) {
 }
 
 void CastBarWidget::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(*event);
+    emit pressed(*event);
 }

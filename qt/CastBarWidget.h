@@ -32,7 +32,7 @@ public:
 
 signals:
     // A press of any mouse button on the bar.
-    void MouseDown(const QMouseEvent& event);
+    void pressed(const QMouseEvent& event); // MouseDown
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,7 @@ CastBarWindow::CastBarWindow(trainer::CastBar& model, QPoint position, QSize cli
     auto* layout = new QVBoxLayout(&ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar_);
-    connect(bar_, &CastBarWidget::MouseDown, this,
+    connect(bar_, &CastBarWidget::pressed, this,
             [this](const QMouseEvent& press) { DragWindow(*bar_, press); });
 }
 

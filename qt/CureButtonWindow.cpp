@@ -3,12 +3,15 @@
 
 #include "qt/BitmapButton.h"
 #include "qt/CurePicture.h"
+#include "trainer/Design.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 CureButtonWindow::CureButtonWindow()
-    : FloatingWindow({588, 699}, {104, 41}, QApplication::palette().color(QPalette::Button)) {
+    : FloatingWindow({trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y},
+                     {trainer::design::kCureButtonSize.Width, trainer::design::kCureButtonSize.Height},
+                     QApplication::palette().color(QPalette::Button)) {
     const QPixmap picture = CurePicture();
     cureButton_ = new BitmapButton(picture, GreyedPicture(picture), &ClientArea());
     cureButton_->setObjectName(QStringLiteral("cureButton"));
@@ -17,7 +20,7 @@ CureButtonWindow::CureButtonWindow()
     cureButton_->setGeometry(-4, -4, 47, 47);
     cureButton_->setToolTip(QStringLiteral("Снять доты"));
     cureButton_->setFocusPolicy(Qt::NoFocus);
-    connect(cureButton_, &BitmapButton::MouseDown, this, &CureButtonWindow::cureRequested);
+    connect(cureButton_, &BitmapButton::pressed, this, &CureButtonWindow::cureRequested);
     connect(cureButton_, &BitmapButton::clicked, this, &CureButtonWindow::cureRequested);
     // What lies right of the button is the handle for dragging the window.
     resize(cureButton_->width() + 40, height());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/CurePicture.h"
 
-#include "trainer/CurePicture.h"
+#include "trainer/picture/CurePicture.h"
 
 QPixmap CurePicture() {
     return QPixmap::fromImage(CurePictureImage());

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-// The cure button's picture (trainer/CurePicture.h), 42 x 42 with a transparent
+// The cure button's picture (trainer/picture/CurePicture.h), 42 x 42 with a transparent
 // background.
 QPixmap CurePicture();
 // The same as an image, which needs no application object (the icon is made from it at

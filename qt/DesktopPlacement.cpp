@@ -2,7 +2,7 @@
 #include "qt/DesktopPlacement.h"
 
 #include "qt/X11WindowManager.h"
-#include "trainer/WindowPlace.h"
+#include "trainer/desktop/WindowPlace.h"
 
 #include <QEvent>
 #include <QGuiApplication>

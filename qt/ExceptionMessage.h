@@ -4,5 +4,5 @@
 #include <QString>
 
 // An exception's message as the application shows it, with the program's full-stop rule
-// (trainer/ExceptionMessage.h).
+// (trainer/text/ExceptionMessage.h).
 QString MessageWithFullStop(const QString& message);

@@ -269,5 +269,5 @@ bool FloatingWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FloatingWindow::closeEvent(QCloseEvent* event) {
-    event->setAccepted(FormCloseQuery());
+    event->setAccepted(AcceptsClose());
 }

@@ -41,7 +41,7 @@ public:
     void DragWindow(QWidget& source, const QMouseEvent& press);
 
     // The answer to every close request, the system's included: the window stays open.
-    bool FormCloseQuery() const { return false; }
+    bool AcceptsClose() const { return false; } // FormCloseQuery
 
     // Puts the window, before it is first shown, at `place` (its outer rectangle): it
     // opens there, as it would at the place it was created with.

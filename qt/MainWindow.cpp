@@ -5,6 +5,7 @@
 #include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
+#include "trainer/Design.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,9 +68,9 @@ MainWindow::MainWindow()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    move(759, 495);
+    move(trainer::design::kMainWindowPlace.X, trainer::design::kMainWindowPlace.Y);
     new DesktopPlacement(*this);
-    setFixedSize(586, 259);
+    setFixedSize(trainer::design::kMainWindowSize.Width, trainer::design::kMainWindowSize.Height);
     CreateControls();
     WireControls();
 }
@@ -144,13 +145,13 @@ void MainWindow::CreateControls() {
 void MainWindow::WireControls() {
     connect(repeatBox_, &QCheckBox::clicked, this,
             [this] { emit repeatToggled(repeatBox_->isChecked()); });
-    connect(pauseEdit_, &SpinEdit::Changed, this,
+    connect(pauseEdit_, &SpinEdit::valueChanged, this,
             [this] { emit pauseChanged(static_cast<int>(std::lround(pauseEdit_->Value()))); });
-    connect(mobCastTimeEdit_, &SpinEdit::Changed, this,
+    connect(mobCastTimeEdit_, &SpinEdit::valueChanged, this,
             [this] { emit mobCastTimeChanged(mobCastTimeEdit_->Value()); });
-    connect(cureCastTimeEdit_, &SpinEdit::Changed, this,
+    connect(cureCastTimeEdit_, &SpinEdit::valueChanged, this,
             [this] { emit cureCastTimeChanged(cureCastTimeEdit_->Value()); });
-    connect(reuseTimeEdit_, &SpinEdit::Changed, this,
+    connect(reuseTimeEdit_, &SpinEdit::valueChanged, this,
             [this] { emit reuseTimeChanged(reuseTimeEdit_->Value()); });
     connect(resetButton_, &QPushButton::clicked, this, &MainWindow::resetClicked);
     connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyClicked);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "trainer/Design.h"
+
 #include <QFont>
 #include <QString>
 
 // The application's title: the main window's caption and the exception box's.
-inline const QString kApplicationTitle = QStringLiteral("Тренажер ворнеля");
+inline const QString kApplicationTitle =
+    QString::fromUtf8(trainer::design::kTitle.data(),
+                      static_cast<qsizetype>(trainer::design::kTitle.size()));
 
 // The face and size of the main window's texts.
 QFont MainWindowFont();

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "qt/IniSettingsFile.h"
-#include "trainer/StateMemory.h"
+#include "trainer/memory/StateMemory.h"
 
 #include <QString>
 #include <string>
 
-// The trainer's memory between runs (trainer/StateMemory.h) in the program's INI file.
+// The trainer's memory between runs (trainer/memory/StateMemory.h) in the program's INI file.
 class ProgramMemory {
 public:
     using Report = trainer::StateMemory::Report;

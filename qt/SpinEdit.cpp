@@ -58,7 +58,7 @@ void SpinEdit::Step(double delta) {
     }
     value_ = *next;
     ShowValue();
-    emit Changed();
+    emit valueChanged();
 }
 
 void SpinEdit::SetValue(double value) {

@@ -12,7 +12,7 @@ class SpinButton;
 // Down keys and the mouse wheel step by the setting's step; the fast buttons (when
 // shown, left and right of the small ones) and Page Up / Page Down by its large step.
 // Typed characters are refused with a beep; deleting, cutting and pasting do nothing.
-// Every step that changes the value is reported by Changed(), once, with the new value
+// Every step that changes the value is reported by valueChanged(), once, with the new value
 // already in place; a step at a bound changes nothing and reports nothing.
 class SpinEdit : public QWidget {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     QLineEdit* Editor() const { return editor_; }
 
 signals:
-    void Changed();
+    void valueChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

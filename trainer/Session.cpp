@@ -2,7 +2,7 @@
 #include "trainer/Session.h"
 
 #include "trainer/Design.h"
-#include "trainer/WindowPlace.h"
+#include "trainer/desktop/WindowPlace.h"
 
 namespace trainer {
 

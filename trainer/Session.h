@@ -2,10 +2,10 @@
 #pragma once
 
 #include "trainer/CastBar.h"
-#include "trainer/PixelRect.h"
-#include "trainer/RememberedStateFile.h"
+#include "trainer/desktop/PixelRect.h"
+#include "trainer/memory/RememberedStateFile.h"
 #include "trainer/Settings.h"
-#include "trainer/StateMemory.h"
+#include "trainer/memory/StateMemory.h"
 #include "trainer/TickCount.h"
 #include "trainer/TickStampClock.h"
 #include "trainer/Timer.h"
@@ -75,7 +75,8 @@ public:
     // call the session remembers nothing.
     void Remember(StateMemory& memory, SessionDesktop& desktop);
 
-    // The main window was first shown: the trainer enters its starting state.
+    // The main window was first shown (a program started minimized: first restored). The
+    // trainer enters its starting state only now, as the design has it.
     void Start();
 
     // What the user did.
@@ -106,6 +107,7 @@ public:
     CastBar& MobBar() { return mobBar_; }   // pbMobCast
     CastBar& CureBar() { return cureBar_; } // pbCharCast
     const Trainer& Training() const { return trainer_; }
+    // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
 
 private:

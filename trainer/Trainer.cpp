@@ -3,7 +3,7 @@
 
 #include "CastClock.h"
 #include "Conversions.h"
-#include "Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <cstdint>
 #include <string>

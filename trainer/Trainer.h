@@ -33,9 +33,14 @@ class Trainer {
 public:
     explicit Trainer(const TrainerParts& parts);
 
-    // The starting state the program puts the trainer in when its main window is first
-    // shown: bars empty, the cast timers at kCastTickMs and off, the pause and reuse
-    // intervals taken from the settings, the statistics zeroed but not yet listed.
+    Trainer(const Trainer&) = delete;
+    Trainer& operator=(const Trainer&) = delete;
+
+    // The starting state, entered when the main window is first shown, not when the
+    // trainer is made: a program started minimized shows its statistics and opens its
+    // cure only at the first restore. Bars empty, the cast timers at kCastTickMs and
+    // off, the pause and reuse intervals taken from the settings, the statistics zeroed
+    // but not yet listed.
     void EnterStartingState();
 
     // What the user does. Each setting reports its new value in seconds, once per step.
@@ -55,13 +60,6 @@ public:
     void OnCharTick();  // tChar
     void OnReuseTick(); // tReuse
 
-    // The trainer's own routines, which the actions and ticks above run.
-    void ResetStatistics();
-    void UpdateStatistics();
-    void StartMobCast();
-    void FinishMobCast();
-    void FinishCharCast();
-
     const TrainerState& State() const { return state_; }
     const Settings& CurrentSettings() const { return settings_; }
     // The statistics list as last shown; empty until the first refresh.
@@ -70,6 +68,15 @@ public:
     bool ResultVisible() const { return resultVisible_; }
 
 private:
+    // A test runs two of them within one millisecond, which no order of ticks gives.
+    friend class TrainerRoutines;
+
+    // The trainer's own routines, which the actions and ticks above run.
+    void ResetStatistics();
+    void UpdateStatistics();
+    void StartMobCast();
+    void FinishMobCast();
+    void FinishCharCast();
     void ShowResult(std::string caption, bool visible);
 
     TrainerParts parts_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/ClipboardTexts.h"
 
-#include "trainer/Windows1251.h"
+#include "trainer/text/Windows1251.h"
 #include "win32/Utf16.h"
 
 ClipboardTexts MakeClipboardTexts(std::string_view utf8) {

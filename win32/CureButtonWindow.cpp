@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CureButtonWindow.h"
 
-#include "trainer/CurePicture.h"
+#include "trainer/picture/CurePicture.h"
+#include "trainer/Design.h"
 #include "win32/ErrorBox.h"
 
 #include <commctrl.h>
@@ -9,8 +10,9 @@
 
 namespace {
 
-constexpr POINT kPlace{588, 699};
-constexpr SIZE kClientSize{104, 41};
+constexpr POINT kPlace{trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y};
+constexpr SIZE kClientSize{trainer::design::kCureButtonSize.Width,
+                           trainer::design::kCureButtonSize.Height};
 constexpr RECT kButtonPlace{-4, -4, -4 + 47, -4 + 47};
 constexpr int kHandleWidth = 40;
 constexpr int kButtonId = 1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CurePictureBitmap.h"
 
-#include "trainer/CurePicture.h"
+#include "trainer/picture/CurePicture.h"
 
 #include <cstring>
 #include <stdexcept>

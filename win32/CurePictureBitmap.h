@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <windows.h>
 
-// The cure picture (trainer/CurePicture.h) as a device-independent bitmap laid over
+// The cure picture (trainer/picture/CurePicture.h) as a device-independent bitmap laid over
 // the button face's colour, in its own colours or greyed for a disabled button.
 class CurePictureBitmap {
 public:

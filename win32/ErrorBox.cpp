@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/ErrorBox.h"
 
-#include "trainer/ExceptionMessage.h"
+#include "trainer/text/ExceptionMessage.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Utf16.h"
 
@@ -44,7 +44,7 @@ void ReportCurrentException() noexcept {
         if (modalHook) {
             modalHook(true);
         }
-        MessageBoxW(owner, text.c_str(), kApplicationTitle, MB_OK | MB_ICONSTOP);
+        MessageBoxW(owner, text.c_str(), kApplicationTitle.c_str(), MB_OK | MB_ICONSTOP);
         if (modalHook) {
             modalHook(false);
         }

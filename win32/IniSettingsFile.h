@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/SettingsFile.h"
+#include "trainer/memory/SettingsFile.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/MainWindow.h"
 
+#include "trainer/Design.h"
 #include "trainer/Settings.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Utf16.h"
@@ -9,8 +10,9 @@
 
 namespace {
 
-constexpr POINT kPlace{759, 495};
-constexpr SIZE kClientSize{586, 259};
+constexpr POINT kPlace{trainer::design::kMainWindowPlace.X, trainer::design::kMainWindowPlace.Y};
+constexpr SIZE kClientSize{trainer::design::kMainWindowSize.Width,
+                           trainer::design::kMainWindowSize.Height};
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
@@ -70,7 +72,7 @@ MainWindow::MainWindow(MainWindowEvents events)
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.exStyle = kExStyle;
     params.style = kStyle;
-    params.caption = kApplicationTitle;
+    params.caption = kApplicationTitle.c_str();
     params.x = kPlace.x;
     params.y = kPlace.y;
     params.width = outer.right - outer.left;
@@ -104,13 +106,13 @@ void MainWindow::CreateControls() {
         [this](double seconds) { events_.pauseChanged(static_cast<int>(std::lround(seconds))); });
     mobCastEdit_ = std::make_unique<SpinEdit>(
         self, kMobCastEdit, trainer::kMobCastRule, true, POINT{144, 64}, 105, font,
-        [this](double seconds) { events_.mobCastChanged(seconds); });
+        [this](double seconds) { events_.mobCastTimeChanged(seconds); });
     charCastEdit_ = std::make_unique<SpinEdit>(
         self, kCharCastEdit, trainer::kCharCastRule, true, POINT{144, 116}, 105, font,
-        [this](double seconds) { events_.charCastChanged(seconds); });
+        [this](double seconds) { events_.cureCastTimeChanged(seconds); });
     reuseEdit_ = std::make_unique<SpinEdit>(
         self, kReuseEdit, trainer::kReuseRule, true, POINT{144, 140}, 105, font,
-        [this](double seconds) { events_.reuseChanged(seconds); });
+        [this](double seconds) { events_.reuseTimeChanged(seconds); });
     statistics_ = std::make_unique<ValueList>(self, kStatistics, RECT{260, 28, 260 + 309, 28 + 157},
                                               font, L"Показатель", L"Значение", 200, 107);
     resetButton_ = MakeButton(self, kResetButton, L"Сбросить", BS_PUSHBUTTON,

@@ -18,9 +18,9 @@ struct MainWindowEvents {
     std::function<void()> shown; // the first time the window is shown, not minimized
     std::function<void(bool ticked)> repeatToggled;
     std::function<void(int seconds)> pauseChanged;
-    std::function<void(double seconds)> mobCastChanged;
-    std::function<void(double seconds)> charCastChanged;
-    std::function<void(double seconds)> reuseChanged;
+    std::function<void(double seconds)> mobCastTimeChanged;
+    std::function<void(double seconds)> cureCastTimeChanged;
+    std::function<void(double seconds)> reuseTimeChanged;
     std::function<void()> resetClicked;
     std::function<void()> copyClicked;
     std::function<void(bool minimized)> minimizedChanged;

@@ -2,7 +2,7 @@
 #include "win32/Program.h"
 
 #include "trainer/Design.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 #include "win32/Clipboard.h"
 #include "win32/ErrorBox.h"
 #include "win32/ScreenFit.h"
@@ -77,9 +77,9 @@ MainWindowEvents Program::MainEvents() {
     events.shown = [this] { session_.Start(); };
     events.repeatToggled = [this](bool ticked) { session_.SetRepeating(ticked); };
     events.pauseChanged = [this](int seconds) { session_.SetPause(seconds); };
-    events.mobCastChanged = [this](double seconds) { session_.SetMobCastTime(seconds); };
-    events.charCastChanged = [this](double seconds) { session_.SetCureCastTime(seconds); };
-    events.reuseChanged = [this](double seconds) { session_.SetReuseTime(seconds); };
+    events.mobCastTimeChanged = [this](double seconds) { session_.SetMobCastTime(seconds); };
+    events.cureCastTimeChanged = [this](double seconds) { session_.SetCureCastTime(seconds); };
+    events.reuseTimeChanged = [this](double seconds) { session_.SetReuseTime(seconds); };
     events.resetClicked = [this] { session_.ClearStatistics(); };
     events.copyClicked = [this] {
         const std::string text = trainer::JoinLines(session_.StatisticsLines());

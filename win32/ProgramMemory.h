@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/StateMemory.h"
+#include "trainer/memory/StateMemory.h"
 #include "win32/IniSettingsFile.h"
 
 #include <string>
 
-// The trainer's memory between runs (trainer/StateMemory.h) in the program's INI file.
+// The trainer's memory between runs (trainer/memory/StateMemory.h) in the program's INI file.
 class ProgramMemory {
 public:
     using Report = trainer::StateMemory::Report;

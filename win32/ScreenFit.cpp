@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/ScreenFit.h"
 
-#include "trainer/WindowPlace.h"
+#include "trainer/desktop/WindowPlace.h"
 
 namespace {
 

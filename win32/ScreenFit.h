@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/PixelRect.h"
+#include "trainer/desktop/PixelRect.h"
 
 #include <vector>
 #include <windows.h>
@@ -13,5 +13,5 @@ std::vector<trainer::PixelRect> ScreenWorkAreas();
 trainer::PixelRect OuterRect(HWND window);
 
 // Moves a top-level window onto the usable desktop by the program's place rule
-// (trainer/WindowPlace.h): a window that lies wholly on it stays where it is.
+// (trainer/desktop/WindowPlace.h): a window that lies wholly on it stays where it is.
 void FitToScreens(HWND window);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/ValueList.h"
 
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 #include "win32/PaintBuffer.h"
 #include "win32/Utf16.h"
 

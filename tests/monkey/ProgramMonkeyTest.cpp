@@ -12,7 +12,7 @@
 #include "qt/ValueList.h"
 #include "support/ProgramControls.h"
 #include "support/RunSeed.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

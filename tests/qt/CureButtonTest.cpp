@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramFixture.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -45,7 +45,7 @@ TEST_F(CureButton, APressOfAnyMouseButtonStartsExactlyOneCure) {
         fresh.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh.CureButton()));
         BitmapButton& cure = ProgramControls(fresh).cureButton;
-        QSignalSpy presses(&cure, &BitmapButton::MouseDown);
+        QSignalSpy presses(&cure, &BitmapButton::pressed);
         QSignalSpy clicks(&cure, &BitmapButton::clicked);
         const QPoint windowPlace = fresh.CureButton().pos();
 

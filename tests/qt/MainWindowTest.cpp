@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramFixture.h"
 #include "trainer/CastClock.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <QApplication>
 #include <QHeaderView>

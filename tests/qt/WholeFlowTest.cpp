@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramFixture.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/RememberedState.h"
+#include "trainer/Design.h"
+#include "trainer/memory/RememberedState.h"
+#include "trainer/Settings.h"
 
 namespace trainer {
 
-// The settings and window places a first run opens with.
-inline const RememberedState kDesignState{3,
-                                          6.0,
-                                          0.5,
-                                          2.5,
-                                          {759, 495, 588, 280},
-                                          {498, 516, 236, 24},
-                                          {497, 593, 234, 25},
-                                          {588, 699, 87, 41}};
+// The settings and window places a first run opens with; the sizes are outer ones, a
+// frame included.
+inline const RememberedState kDesignState{
+    static_cast<int>(kPauseRule.Default),
+    kMobCastRule.Default,
+    kCharCastRule.Default,
+    kReuseRule.Default,
+    {design::kMainWindowPlace.X, design::kMainWindowPlace.Y, 588, 280},
+    {design::kMobBarPlace.X, design::kMobBarPlace.Y, 236, 24},
+    {design::kCureBarPlace.X, design::kCureBarPlace.Y, 234, 25},
+    {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41}};
 
 } // namespace trainer

@@ -67,7 +67,7 @@ TEST_F(StartingState, EnteredMidSessionStopsEverything) {
     const auto listed = sim.view.Statistics;
     const auto landing = sim.State().MobCastEndTick;
 
-    sim.session.Training().EnterStartingState();
+    sim.session.Start();
 
     EXPECT_EQ(sim.pbMobCast.Position(), 0);
     EXPECT_EQ(sim.pbMobCast.Text(), "");

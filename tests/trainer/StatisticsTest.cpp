@@ -5,6 +5,17 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
+namespace trainer {
+
+// Runs the trainer's routines themselves, for the one case no order of ticks gives.
+class TrainerRoutines {
+public:
+    static void FinishCharCast(Trainer& trainer) { trainer.FinishCharCast(); }
+    static void FinishMobCast(Trainer& trainer) { trainer.FinishMobCast(); }
+};
+
+} // namespace trainer
+
 namespace trainer::test {
 namespace {
 
@@ -99,9 +110,9 @@ TEST_F(Statistics, AnEarlyCureAndTheLandingInTheSameTickCount) {
     sim.session.SetRepeating(true);
     RunTo(3000);
     sim.session.StartCure();
-    sim.session.Training().FinishCharCast();
+    TrainerRoutines::FinishCharCast(sim.session.Training());
     EXPECT_EQ(sim.view.ResultCaption, "рано");
-    sim.session.Training().FinishMobCast();
+    TrainerRoutines::FinishMobCast(sim.session.Training());
 
     EXPECT_EQ(sim.view.ResultCaption, RemovedAfter(0));
     EXPECT_EQ(

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program keeps what the user changes as soon as the change has ended.
 #include "TemporaryFolder.h"
-#include "trainer/RememberedStateFile.h"
+#include "trainer/memory/RememberedStateFile.h"
 #include "win32/IniSettingsFile.h"
 #include "win32/Program.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ExceptionMessage.h"
+#include "trainer/text/ExceptionMessage.h"
 
 namespace trainer {
 

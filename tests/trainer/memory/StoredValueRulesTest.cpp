@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/StoredValueRules.h"
+#include "trainer/memory/StoredValueRules.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PixelRect.h"
+#include "trainer/desktop/PixelRect.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "RememberedStateFile.h"
+#include "trainer/memory/RememberedStateFile.h"
 
-#include "Settings.h"
-#include "StoredValueRules.h"
+#include "trainer/Settings.h"
+#include "trainer/memory/StoredValueRules.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StateMemory.h"
+#include "trainer/memory/StateMemory.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CurePicture.h"
+#include "trainer/picture/CurePicture.h"
 
 namespace trainer {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/RememberedStateFile.h"
+#include "trainer/memory/RememberedStateFile.h"
 
 #include "DesignState.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/ExceptionMessage.h"
+#include "trainer/text/ExceptionMessage.h"
 
 #include <gtest/gtest.h>
 

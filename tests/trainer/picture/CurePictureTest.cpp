@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/CurePicture.h"
+#include "trainer/picture/CurePicture.h"
 
 #include <gtest/gtest.h>
 

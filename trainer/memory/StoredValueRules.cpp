@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StoredValueRules.h"
+#include "trainer/memory/StoredValueRules.h"
 
 #include <algorithm>
 #include <charconv>

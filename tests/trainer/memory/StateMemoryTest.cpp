@@ -1,41 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/StateMemory.h"
+#include "trainer/memory/StateMemory.h"
 
 #include "DesignState.h"
+#include "support/FakeSettingsFile.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace trainer {
 namespace {
 
-// A settings file in memory that can be told to fail.
-class FakeSettingsFile : public SettingsFile {
-public:
-    std::optional<std::string> Read(const std::string& key) const override {
-        const auto found = stored.find(key);
-        return found == stored.end() ? std::nullopt : std::optional(found->second);
-    }
-    void Write(const std::string& key, const std::string& text) override { pending[key] = text; }
-    std::string ShownPath() const override { return "C:\\cure-trainer.ini"; }
-    std::string ReadProblem() const override { return readProblem; }
-    std::string Save() override {
-        ++saves;
-        if (!saveProblem.empty()) {
-            return saveProblem;
-        }
-        stored = pending;
-        return {};
-    }
-
-    std::map<std::string, std::string> stored;
-    std::map<std::string, std::string> pending;
-    std::string readProblem;
-    std::string saveProblem;
-    int saves = 0;
-};
+using sim::FakeSettingsFile;
 
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
 const WindowsKeeping kWindows{kAllOver, kAllOver, kAllOver, kAllOver};

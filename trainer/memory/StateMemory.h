@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PixelRect.h"
-#include "RememberedState.h"
-#include "RememberedStateFile.h"
-#include "SettingsFile.h"
+#include "trainer/desktop/PixelRect.h"
+#include "trainer/memory/RememberedState.h"
+#include "trainer/memory/RememberedStateFile.h"
+#include "trainer/memory/SettingsFile.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PixelRect.h"
+#include "trainer/desktop/PixelRect.h"
 
 #include <algorithm>
 

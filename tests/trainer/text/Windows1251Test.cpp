@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/Windows1251.h"
+#include "trainer/text/Windows1251.h"
 
 #include "ExpectedLines.h"
-#include "trainer/Texts.h"
+#include "trainer/text/Texts.h"
 
 #include <gtest/gtest.h>
 #include <string>

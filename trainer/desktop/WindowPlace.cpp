@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/WindowPlace.h"
+#include "trainer/desktop/WindowPlace.h"
 
 #include <algorithm>
 #include <cstdint>

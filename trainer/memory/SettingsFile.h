@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "KeyValueStore.h"
+#include "trainer/memory/KeyValueStore.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PixelRect.h"
-#include "Settings.h"
+#include "trainer/desktop/PixelRect.h"
+#include "trainer/Settings.h"
 
 #include <optional>
 #include <span>

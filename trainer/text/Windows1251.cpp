@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Windows1251.h"
+#include "trainer/text/Windows1251.h"
 
 #include <array>
 #include <cstddef>

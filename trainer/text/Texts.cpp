@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Texts.h"
+#include "trainer/text/Texts.h"
 
 namespace trainer {
 

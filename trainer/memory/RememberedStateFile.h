@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "KeyValueStore.h"
-#include "PixelRect.h"
-#include "RememberedState.h"
+#include "trainer/memory/KeyValueStore.h"
+#include "trainer/desktop/PixelRect.h"
+#include "trainer/memory/RememberedState.h"
 
 #include <functional>
 #include <span>
