@@ -25,7 +25,7 @@ struct SessionTimers {
     Timer& pause;  // tMobCastPause
     Timer& cure;   // tChar
     Timer& reuse;  // tReuse
-    Timer& settle; // runs out once the windows have kept still for kSettleMs
+    Timer& settle; // runs out once the windows have kept still for design::kSettleMs
 };
 
 // What the windows show: the trainer's items and the four settings' boxes.
