@@ -23,6 +23,8 @@ packages=(
 
 windows_packages=(
     cmake ninja-build
+    # the tool that draws the program's icon runs on the build machine
+    g++ zlib1g-dev
     # the posix thread model: std::thread and std::mutex work
     g++-mingw-w64-x86-64-posix
     # GoogleTest's sources, built with the tests for Windows

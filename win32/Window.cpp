@@ -2,6 +2,7 @@
 #include "win32/Window.h"
 
 #include "win32/ErrorBox.h"
+#include "win32/resources/ResourceIds.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,12 @@ void Window::Create(const CreateParams& params) {
         windowClass.lpfnWndProc = &Window::Procedure;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // Every window carries the program's icon, wherever the system shows one (the
+        // taskbar, the task switcher, a message box's owner). The system picks the size.
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(CURE_TRAINER_ICON));
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(CURE_TRAINER_ICON), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
         windowClass.hbrBackground = params.background;
         windowClass.lpszClassName = params.className;
         if (RegisterClassExW(&windowClass) == 0) {
