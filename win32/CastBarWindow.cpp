@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CastBarWindow.h"
 
+#include "win32/Dpi.h"
 #include "win32/PaintBuffer.h"
 #include "win32/Utf16.h"
 
@@ -13,6 +14,8 @@ constexpr COLORREF kFill = RGB(255, 0, 0);
 // The inverse of the window's white and of the red fill.
 constexpr COLORREF kTextOverBackground = RGB(0, 0, 0);
 constexpr COLORREF kTextOverFill = RGB(0, 255, 255);
+constexpr const wchar_t* kFace = L"Tahoma";
+constexpr int kFontHeight = 15;
 
 RECT ClientRect(HWND window) {
     RECT client{};
@@ -23,10 +26,16 @@ RECT ClientRect(HWND window) {
 } // namespace
 
 CastBarWindow::CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar)
-    : bar_(bar), font_(L"Tahoma", 15) {
+    : bar_(bar), font_(kFace, kFontHeight) {
     Create(FloatingParams(L"CureTrainerCastBar", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
                           place, clientSize));
+    DpiChanged();
     ShowFloating();
+}
+
+void CastBarWindow::DpiChanged() {
+    font_.Remake(kFace, dpi::Scale(kFontHeight, dpi::OfWindow(Handle())));
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void CastBarWindow::Refresh() {

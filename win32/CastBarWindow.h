@@ -9,7 +9,7 @@
 
 // A cast bar in a floating window of its own, filling the client area: red from the
 // left in proportion Position / Max over the window's white, and the bar's text
-// centred in "Tahoma" 15 px, drawn in the inverse of what lies under it (black over
+// centred in "Tahoma" 15 design pixels high, drawn in the inverse of what lies under it (black over
 // white, cyan over red). A press of any mouse button on the bar drags the window.
 class CastBarWindow final : public FloatingWindow {
 public:
@@ -22,6 +22,7 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DpiChanged() override;
     void Paint();
     void BarMouseDown(UINT press, WPARAM pressParam); // pbMobCastMouseDown, pbCharCastMouseDown
     int FilledWidth() const;

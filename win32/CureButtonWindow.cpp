@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CureButtonWindow.h"
 
-#include "trainer/picture/CurePicture.h"
 #include "trainer/Design.h"
+#include "trainer/picture/CurePicture.h"
+#include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 
 #include <commctrl.h>
@@ -22,14 +23,13 @@ constexpr int kBevel = 2;
 } // namespace
 
 CureButtonWindow::CureButtonWindow(std::function<void()> cureRequested)
-    : cureRequested_(std::move(cureRequested)),
-      picture_(CurePictureBitmap::Look::Enabled, GetSysColor(COLOR_BTNFACE)),
-      greyedPicture_(CurePictureBitmap::Look::Greyed, GetSysColor(COLOR_BTNFACE)) {
+    : cureRequested_(std::move(cureRequested)) {
     Create(FloatingParams(L"CureTrainerCureButton", GetSysColorBrush(COLOR_BTNFACE), kPlace,
                           kClientSize));
     CreateButton();
     CreateHint();
     FormCreate();
+    DpiChanged();
     ShowFloating();
 }
 
@@ -75,10 +75,25 @@ void CureButtonWindow::CreateHint() {
     SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+int CureButtonWindow::Scaled(int designPixels) const {
+    return dpi::Scale(designPixels, dpi::OfWindow(Handle()));
+}
+
+void CureButtonWindow::DpiChanged() {
+    const RECT place = dpi::Scale(kButtonPlace, dpi::OfWindow(Handle()));
+    SetWindowPos(cureButton_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int pictureSize = Scaled(trainer::kCurePictureSize);
+    picture_.emplace(CurePictureBitmap::Look::Enabled, GetSysColor(COLOR_BTNFACE), pictureSize);
+    greyedPicture_.emplace(CurePictureBitmap::Look::Greyed, GetSysColor(COLOR_BTNFACE),
+                           pictureSize);
+    InvalidateRect(cureButton_, nullptr, FALSE);
+}
+
 void CureButtonWindow::FormCreate() {
     RECT window;
     GetWindowRect(Handle(), &window);
-    const int width = (kButtonPlace.right - kButtonPlace.left) + kHandleWidth;
+    const int width = Scaled(kButtonPlace.right - kButtonPlace.left + kHandleWidth);
     SetWindowPos(Handle(), nullptr, 0, 0, width, window.bottom - window.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -96,7 +111,7 @@ RECT CureButtonWindow::DragHandle() const {
     GetClientRect(Handle(), &inside);
     const int left = client.x - outer.left;
     const int top = client.y - outer.top;
-    return {left + kButtonPlace.right, top, left + inside.right, top + inside.bottom};
+    return {left + Scaled(kButtonPlace.right), top, left + inside.right, top + inside.bottom};
 }
 
 void CureButtonWindow::FormMouseDown(UINT press, WPARAM pressParam) {
@@ -156,9 +171,11 @@ void CureButtonWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
     DrawFrameControl(item.hDC, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     // Centred across the face, at the very top of it; a pressed button moves it one
     // pixel right and down.
-    const int faceWidth = (item.rcItem.right - item.rcItem.left) - 2 * kBevel;
-    const int x = item.rcItem.left + kBevel + (faceWidth - trainer::kCurePictureSize) / 2;
-    const int y = item.rcItem.top + kBevel;
-    const int shift = pressed ? 1 : 0;
-    (disabled ? greyedPicture_ : picture_).Draw(item.hDC, x + shift, y + shift);
+    const int bevel = Scaled(kBevel);
+    const CurePictureBitmap& picture = disabled ? *greyedPicture_ : *picture_;
+    const int faceWidth = (item.rcItem.right - item.rcItem.left) - 2 * bevel;
+    const int x = item.rcItem.left + bevel + (faceWidth - picture.Size()) / 2;
+    const int y = item.rcItem.top + bevel;
+    const int shift = pressed ? Scaled(1) : 0;
+    picture.Draw(item.hDC, x + shift, y + shift);
 }

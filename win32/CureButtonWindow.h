@@ -5,6 +5,7 @@
 #include "win32/FloatingWindow.h"
 
 #include <functional>
+#include <optional>
 
 // The cure button in a floating window of its own. The button sits at -4, -4 with the
 // picture at the top of its face; the window's surface right of it is the handle for
@@ -29,13 +30,16 @@ private:
     void DrawButton(const DRAWITEMSTRUCT& item) const;
 
     void FormCreate();
+    void DpiChanged() override;
+    // Design pixels at the window's DPI.
+    int Scaled(int designPixels) const;
     void FormMouseDown(UINT press, WPARAM pressParam);
     void sbCureMouseDown();
     void sbCureClick();
 
     std::function<void()> cureRequested_;
-    CurePictureBitmap picture_;
-    CurePictureBitmap greyedPicture_;
+    std::optional<CurePictureBitmap> picture_;
+    std::optional<CurePictureBitmap> greyedPicture_;
     HWND cureButton_ = nullptr; // sbCure
     WNDPROC buttonDefaultProcedure_ = nullptr;
     HWND hint_ = nullptr;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CurePictureBitmap.h"
 
+#include "trainer/PictureScaling.h"
 #include "trainer/picture/CurePicture.h"
 
 #include <cstring>
 #include <stdexcept>
 
 namespace {
-
-constexpr int kSize = trainer::kCurePictureSize;
 
 std::uint32_t Over(std::uint32_t argb, COLORREF face) {
     const std::uint32_t alpha = argb >> 24;
@@ -23,11 +22,11 @@ std::uint32_t Over(std::uint32_t argb, COLORREF face) {
 
 } // namespace
 
-CurePictureBitmap::CurePictureBitmap(Look look, COLORREF face) {
+CurePictureBitmap::CurePictureBitmap(Look look, COLORREF face, int size) : size_(size) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kSize;
-    info.bmiHeader.biHeight = -kSize; // rows from the top, as the pixels are kept
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size; // rows from the top, as the pixels are kept
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -37,7 +36,11 @@ CurePictureBitmap::CurePictureBitmap(Look look, COLORREF face) {
         throw std::runtime_error("Не удалось создать картинку кнопки");
     }
     auto* pixels = static_cast<std::uint32_t*>(bits);
-    const trainer::CurePicturePixels& picture = trainer::CurePicture();
+    const trainer::CurePicturePixels& original = trainer::CurePicture();
+    const std::vector<std::uint32_t> picture =
+        size == trainer::kCurePictureSize
+            ? std::vector<std::uint32_t>(original.begin(), original.end())
+            : trainer::ScaledPicture(original, trainer::kCurePictureSize, size);
     for (std::size_t index = 0; index < picture.size(); ++index) {
         const std::uint32_t argb =
             look == Look::Greyed ? trainer::GreyedPixel(picture[index]) : picture[index];
@@ -53,7 +56,7 @@ CurePictureBitmap::~CurePictureBitmap() {
 void CurePictureBitmap::Draw(HDC dc, int x, int y) const {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap_);
-    BitBlt(dc, x, y, kSize, kSize, source, 0, 0, SRCCOPY);
+    BitBlt(dc, x, y, size_, size_, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }

@@ -1,11 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "win32/FloatingWindow.h"
 
+#include "win32/ApplicationTitle.h"
+#include "win32/Dpi.h"
+#include "win32/RuntimeFunction.h"
+
+#include <algorithm>
+
 namespace {
 
 // The move command with the caption's hit-test code: the system's move loop, as if the
 // caption had been pressed.
 constexpr WPARAM kMoveByCaption = SC_MOVE | HTCAPTION;
+
+// Windows 11 rounds the corners of a window with a sizing frame. A cast bar must stay a
+// rectangle, lined up with the game's, so the windows ask for square ones. The
+// attribute and its value are Windows 11's (DWMWA_WINDOW_CORNER_PREFERENCE,
+// DWMWCP_DONOTROUND); older systems refuse it, and change nothing.
+void KeepCornersSquare(HWND window) {
+    constexpr DWORD kCornerPreference = 33;
+    constexpr int kDoNotRound = 1;
+    using SetAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+    static const auto setAttribute =
+        RuntimeFunction<SetAttribute>(L"dwmapi.dll", "DwmSetWindowAttribute");
+    if (setAttribute != nullptr) {
+        setAttribute(window, kCornerPreference, &kDoNotRound, sizeof kDoNotRound);
+    }
+}
 
 } // namespace
 
@@ -40,22 +61,70 @@ Window::CreateParams FloatingWindow::FloatingParams(const wchar_t* className, HB
     // other one owns above that one, and Wine then keeps it topmost for good.
     params.exStyle = WS_EX_TOOLWINDOW;
     params.style = WS_POPUP | WS_CLIPCHILDREN;
+    // Never shown on the window, the caption names the program where Windows lists its
+    // windows, as on the screen of programs that keep a shut-down waiting.
+    params.caption = kApplicationTitle;
     params = CreateParamsWithSizingFrame(params);
 
-    RECT outer{0, 0, clientSize.cx, clientSize.cy};
-    AdjustWindowRectEx(&outer, params.style, FALSE, params.exStyle);
-    params.x = place.x;
-    params.y = place.y;
+    // The design's place and size are design pixels at the DPI of the monitor there.
+    const UINT dpi = dpi::AtPoint(place);
+    const SIZE scaledClient = dpi::Scale(clientSize, dpi);
+    RECT outer{0, 0, scaledClient.cx, scaledClient.cy};
+    dpi::AdjustWindowRect(outer, params.style, params.exStyle, dpi);
+    params.x = dpi::Scale(place.x, dpi);
+    params.y = dpi::Scale(place.y, dpi);
     params.width = outer.right - outer.left;
     params.height = outer.bottom - outer.top;
     return params;
 }
 
 SIZE FloatingWindow::SmallestSize() const {
-    RECT outer{0, 0, 1, 1};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    const SIZE frame = FrameSize(dpi::kDesign);
+    return {frame.cx + 1, frame.cy + 1};
+}
+
+SIZE FloatingWindow::FrameSize(UINT dpi) const {
+    RECT outer{0, 0, 0, 0};
+    dpi::AdjustWindowRect(outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+SIZE FloatingWindow::DesignOuterSize() const {
+    const UINT dpi = dpi::OfWindow(Handle());
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const SIZE designFrame = FrameSize(dpi::kDesign);
+    return {dpi::Unscale(client.right, dpi) + designFrame.cx,
+            dpi::Unscale(client.bottom, dpi) + designFrame.cy};
+}
+
+SIZE FloatingWindow::OuterSizeFor(SIZE designOuter) const {
+    const UINT dpi = dpi::OfWindow(Handle());
+    const SIZE designFrame = FrameSize(dpi::kDesign);
+    const SIZE frame = FrameSize(dpi);
+    return {dpi::Scale(designOuter.cx - designFrame.cx, dpi) + frame.cx,
+            dpi::Scale(designOuter.cy - designFrame.cy, dpi) + frame.cy};
+}
+
+void FloatingWindow::KeepClientOnDesignGrid(WPARAM edge, RECT& sizing) const {
+    const UINT dpi = dpi::OfWindow(Handle());
+    const SIZE frame = FrameSize(dpi);
+    const auto onGrid = [dpi](int client) {
+        return dpi::Scale(std::max(1, dpi::Unscale(client, dpi)), dpi);
+    };
+    const int width = onGrid(sizing.right - sizing.left - frame.cx) + frame.cx;
+    const int height = onGrid(sizing.bottom - sizing.top - frame.cy) + frame.cy;
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT) {
+        sizing.left = sizing.right - width;
+    } else {
+        sizing.right = sizing.left + width;
+    }
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT) {
+        sizing.top = sizing.bottom - height;
+    } else {
+        sizing.bottom = sizing.top + height;
+    }
 }
 
 void FloatingWindow::ShowFloating() {
@@ -119,6 +188,32 @@ void FloatingWindow::SetStayOnTop(bool onTop) {
 LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
+    case WM_CREATE:
+        KeepCornersSquare(Handle());
+        break;
+    case WM_DPICHANGED: {
+        // Dragged onto a monitor with another scaling: the system's suggested rectangle
+        // keeps the window under the pointer and its client area the same in design
+        // pixels.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        takingNewDpi_ = true;
+        SetWindowPos(Handle(), nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        takingNewDpi_ = false;
+        DpiChanged();
+        return 0;
+    }
+    case WM_SIZING:
+        KeepClientOnDesignGrid(wParam, *reinterpret_cast<RECT*>(lParam));
+        return TRUE;
+    case WM_WINDOWPOSCHANGING:
+        // A move keeps the size, whatever a snap to a screen's edge or half would make
+        // of it; only the sizing frame and a change of scaling resize the window.
+        if (moving_ && !takingNewDpi_) {
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
+        }
+        break;
     case WM_CLOSE:
         // Refused: the floating windows go only with the program.
         return 0;
@@ -132,6 +227,13 @@ LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MAXIMIZE) {
             return 0;
+        }
+        if ((wParam & 0xFFF0) == SC_MOVE) {
+            // The move loop runs within this message.
+            moving_ = true;
+            const LRESULT result = Window::HandleMessage(message, wParam, lParam);
+            moving_ = false;
+            return result;
         }
         break;
     case WM_NCLBUTTONDOWN:

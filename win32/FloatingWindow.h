@@ -19,13 +19,22 @@ public:
     // Above other programs' windows, or back among them (while this program is not
     // active, and while one of its message boxes is open).
     void SetStayOnTop(bool onTop);
-    // The smallest outer size the window can have: its frame around one client pixel.
+    // The smallest size the settings file may keep (see DesignOuterSize): the frame at
+    // 96 dpi around one client pixel.
     SIZE SmallestSize() const;
     // Called at each change of the window's place or size (`moved`), and at the end of a
     // move or a resize the system ran itself (`placed`).
     void SetOnPlaceChanges(std::function<void()> moved, std::function<void()> placed) {
         placeWatch_.SetOnChanges(std::move(moved), std::move(placed));
     }
+    // The window's outer size as it would be at 96 dpi: its client area in design
+    // pixels within the frame it has at 96 dpi. That is how the settings file keeps the
+    // size, so that it means the same at every scaling. The client area stays a whole
+    // number of design pixels scaled (a resize moves the edge in those steps), so a size
+    // kept at any scaling comes back exactly at that scaling.
+    SIZE DesignOuterSize() const;
+    // The window's outer size at its present DPI for a size kept as DesignOuterSize.
+    SIZE OuterSizeFor(SIZE designOuter) const;
 
 protected:
     FloatingWindow() = default;
@@ -42,6 +51,9 @@ protected:
     void DragWindow(UINT press, WPARAM pressParam);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The window has taken its place and size at a new DPI: what it draws in design
+    // pixels follows.
+    virtual void DpiChanged() {}
 
 private:
     bool ButtonStillDown(UINT press, WPARAM pressParam) const;
@@ -50,6 +62,14 @@ private:
     static CreateParams CreateParamsWithSizingFrame(CreateParams params);
 
     PlaceWatch placeWatch_;
+    // The frame's width and height together at `dpi`: outer size less client size.
+    SIZE FrameSize(UINT dpi) const;
+    // Moves the dragged edges of a sizing rectangle so that the client area is a whole
+    // number of design pixels scaled.
+    void KeepClientOnDesignGrid(WPARAM edge, RECT& sizing) const;
+
+    bool moving_ = false;
+    bool takingNewDpi_ = false;
 };
 
 // Presses of these mouse messages count as a press of "any mouse button".

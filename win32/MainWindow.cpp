@@ -4,6 +4,7 @@
 #include "trainer/Design.h"
 #include "trainer/Settings.h"
 #include "win32/ApplicationTitle.h"
+#include "win32/Dpi.h"
 #include "win32/Utf16.h"
 
 #include <cmath>
@@ -19,6 +20,7 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kTeal = RGB(0, 128, 128);
+constexpr int kFontHeight = 11;
 
 // Control identifiers, clear of IDOK and IDCANCEL, which the dialog keys send.
 enum ControlId : int {
@@ -64,20 +66,27 @@ HWND MakeButton(HWND parent, int id, const wchar_t* text, DWORD style, RECT plac
 } // namespace
 
 MainWindow::MainWindow(MainWindowEvents events)
-    : events_(std::move(events)), font_(L"MS Sans Serif", 11) {
-    RECT outer{0, 0, kClientSize.cx, kClientSize.cy};
-    AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+    : events_(std::move(events)), dpi_(dpi::AtPoint(kPlace)),
+      font_(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_)) {
+    const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
+    RECT outer{0, 0, clientSize.cx, clientSize.cy};
+    dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
     CreateParams params;
     params.className = L"CureTrainerMain";
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.exStyle = kExStyle;
     params.style = kStyle;
     params.caption = kApplicationTitle.c_str();
-    params.x = kPlace.x;
-    params.y = kPlace.y;
+    params.x = dpi::Scale(kPlace.x, dpi_);
+    params.y = dpi::Scale(kPlace.y, dpi_);
     params.width = outer.right - outer.left;
     params.height = outer.bottom - outer.top;
     Create(params);
+    // The monitor's scaling where the window really came out, which Windows may have
+    // moved it to.
+    if (dpi::OfWindow(Handle()) != dpi_) {
+        ChangeDpi(dpi::OfWindow(Handle()), nullptr);
+    }
     GetWindowRect(Handle(), &restorePlace_);
     CreateControls();
     placeWatch_.SetOnChanges(
@@ -119,6 +128,42 @@ void MainWindow::CreateControls() {
                               {412, 192, 412 + 75, 192 + 25}, font);
     copyButton_ = MakeButton(self, kCopyButton, L"Копировать", BS_PUSHBUTTON,
                              {492, 192, 492 + 75, 192 + 25}, font);
+    // Made in design pixels, the controls are then laid out at the window's DPI, and
+    // again whenever it changes.
+    for (HWND control = GetWindow(self, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT design;
+        GetWindowRect(control, &design);
+        MapWindowPoints(nullptr, self, reinterpret_cast<POINT*>(&design), 2);
+        layout_.push_back({control, design});
+    }
+    LayOutControls();
+}
+
+void MainWindow::LayOutControls() {
+    for (const LaidControl& laid : layout_) {
+        const RECT place = dpi::Scale(laid.design, dpi_);
+        SetWindowPos(laid.control, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(laid.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+    }
+}
+
+void MainWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
+    const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
+    RECT outer{0, 0, clientSize.cx, clientSize.cy};
+    dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
+    RECT now;
+    GetWindowRect(Handle(), &now);
+    // The system's suggestion keeps the window under the pointer that dragged it over.
+    const POINT place = suggested != nullptr ? POINT{suggested->left, suggested->top}
+                                             : POINT{now.left, now.top};
+    SetWindowPos(Handle(), nullptr, place.x, place.y, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutControls();
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void MainWindow::Show(int showCommand) {
@@ -136,7 +181,8 @@ void MainWindow::ShowSettings(const trainer::Settings& settings) {
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
     result_ = Widen(caption);
     resultVisible_ = visible;
-    InvalidateRect(Handle(), &kResultArea, TRUE);
+    const RECT area = dpi::Scale(kResultArea, dpi_);
+    InvalidateRect(Handle(), &area, TRUE);
 }
 
 void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
@@ -218,6 +264,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_DISPLAYCHANGE:
         events_.screensChanged();
         return 0;
@@ -248,10 +297,10 @@ void MainWindow::Paint() {
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (fixed ? 0 : DT_NOCLIP));
     };
     for (const Label& label : kLabels) {
-        draw(label.place, label.text, label.colour, label.fixedSize);
+        draw(dpi::Scale(label.place, dpi_), label.text, label.colour, label.fixedSize);
     }
     if (resultVisible_) {
-        draw(kResultArea, result_, kRed, false); // Label10
+        draw(dpi::Scale(kResultArea, dpi_), result_, kRed, false); // Label10
     }
     SelectObject(dc, oldFont);
     EndPaint(Handle(), &paint);

@@ -52,12 +52,22 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
+    void LayOutControls();
+    // Lays the window out at a new DPI, at the system's suggested place when it gives one.
+    void ChangeDpi(UINT dpi, const RECT* suggested);
     void OnCommand(int controlId, int notification);
     void CheckFirstShow();
     void Paint();
     void BitBtn1Click();
 
+    // A control and its place in design pixels.
+    struct LaidControl {
+        HWND control;
+        RECT design;
+    };
+
     MainWindowEvents events_;
+    UINT dpi_;
     Font font_;
     HWND cbDoCast_ = nullptr;                // cbDoCast
     std::unique_ptr<SpinEdit> pauseEdit_;    // sePause
@@ -74,4 +84,5 @@ private:
     bool minimized_ = false;
     RECT restorePlace_{};
     PlaceWatch placeWatch_;
+    std::vector<LaidControl> layout_;
 };

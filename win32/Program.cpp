@@ -27,6 +27,24 @@ SIZE ToSize(trainer::design::Size size) {
     return {size.Width, size.Height};
 }
 
+// A floating window's place as the file keeps it: the screen's pixels for the place, the
+// size as at 96 dpi (FloatingWindow::DesignOuterSize).
+trainer::PixelRect KeptRect(const FloatingWindow& window) {
+    const trainer::PixelRect outer = OuterRect(window.Handle());
+    const SIZE size = window.DesignOuterSize();
+    return {outer.Left, outer.Top, size.cx, size.cy};
+}
+
+// Puts a floating window at a kept place, first there (where it takes that monitor's
+// DPI), then at its kept size in that DPI's pixels, and keeps it on the screens at that
+// size.
+void PlaceFloating(const FloatingWindow& window, const trainer::PixelRect& kept) {
+    PlaceWindow(window.Handle(), kept, false);
+    const SIZE size = window.OuterSizeFor({kept.Width, kept.Height});
+    PlaceWindow(window.Handle(), {kept.Left, kept.Top, size.cx, size.cy}, true);
+    FitToScreens(window.Handle());
+}
+
 } // namespace
 
 Program::Program(int showCommand, const std::wstring& settingsFile)
@@ -148,16 +166,16 @@ trainer::WindowsKeeping Program::Keeping() const {
 trainer::WindowPlaces Program::PlacesNow() const {
     const RECT& main = mainWindow_.RestorePlace();
     return {{main.left, main.top, main.right - main.left, main.bottom - main.top},
-            OuterRect(mobBarWindow_.Handle()),
-            OuterRect(charBarWindow_.Handle()),
-            OuterRect(cureButtonWindow_.Handle())};
+            KeptRect(mobBarWindow_),
+            KeptRect(charBarWindow_),
+            KeptRect(cureButtonWindow_)};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     PlaceWindow(mainWindow_.Handle(), places.MainWindow, false);
-    PlaceWindow(mobBarWindow_.Handle(), places.MobBar, true);
-    PlaceWindow(charBarWindow_.Handle(), places.CureBar, true);
-    PlaceWindow(cureButtonWindow_.Handle(), places.CureButton, true);
+    PlaceFloating(mobBarWindow_, places.MobBar);
+    PlaceFloating(charBarWindow_, places.CureBar);
+    PlaceFloating(cureButtonWindow_, places.CureButton);
 }
 
 void Program::ShowFloatingWindows(bool shown) {

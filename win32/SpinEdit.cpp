@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/SpinEdit.h"
 
+#include "win32/Dpi.h"
 #include "win32/PaintBuffer.h"
 #include "win32/SettingText.h"
 
@@ -80,15 +81,18 @@ void SpinEdit::StepFor(Part part) {
 RECT SpinEdit::PartRect(Part part) const {
     RECT client;
     GetClientRect(Handle(), &client);
-    InflateRect(&client, -kFrameWidth, -kFrameWidth);
+    const UINT dpi = dpi::OfWindow(Handle());
+    const int frameWidth = dpi::Scale(kFrameWidth, dpi);
+    InflateRect(&client, -frameWidth, -frameWidth);
     int right = client.right;
     const auto column = [&](int width) {
         right -= width;
         return RECT{right, client.top, right + width, client.bottom};
     };
-    const RECT fastUp = withFastButtons_ ? column(kButtonWidth) : RECT{};
-    const RECT spin = column(kButtonWidth);
-    const RECT fastDown = withFastButtons_ ? column(kButtonWidth) : RECT{};
+    const int buttonWidth = dpi::Scale(kButtonWidth, dpi);
+    const RECT fastUp = withFastButtons_ ? column(buttonWidth) : RECT{};
+    const RECT spin = column(buttonWidth);
+    const RECT fastDown = withFastButtons_ ? column(buttonWidth) : RECT{};
     const int middle = spin.top + (spin.bottom - spin.top) / 2;
     switch (part) {
     case Part::Text:
@@ -146,6 +150,12 @@ LRESULT SpinEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != FALSE) {
+            InvalidateRect(Handle(), nullptr, FALSE);
+        }
+        return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         InvalidateRect(Handle(), nullptr, FALSE);
@@ -239,8 +249,10 @@ void SpinEdit::PaintButton(HDC dc, Part part) const {
     const int direction = part == Part::FastUp ? 1 : -1;
     HGDIOBJ oldBrush = SelectObject(dc, GetSysColorBrush(COLOR_BTNTEXT));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    DrawSideArrow(dc, centreX + direction * 4, centreY, direction, 3);
-    DrawSideArrow(dc, centreX, centreY, direction, 3);
+    const UINT dpi = dpi::OfWindow(Handle());
+    const int arrowSize = dpi::Scale(3, dpi);
+    DrawSideArrow(dc, centreX + direction * dpi::Scale(4, dpi), centreY, direction, arrowSize);
+    DrawSideArrow(dc, centreX, centreY, direction, arrowSize);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
 }
@@ -257,7 +269,7 @@ void SpinEdit::Paint() {
     HGDIOBJ oldFont = SelectObject(dc, font_);
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    const int x = textArea.left + kTextMargin;
+    const int x = textArea.left + dpi::Scale(kTextMargin, dpi::OfWindow(Handle()));
     const int y = textArea.top + (textArea.bottom - textArea.top - extent.cy) / 2;
     // With the focus the whole value shows selected, as an edit box that selects its
     // text on entry.

@@ -2,6 +2,7 @@
 #include "win32/ValueList.h"
 
 #include "trainer/text/Texts.h"
+#include "win32/Dpi.h"
 #include "win32/PaintBuffer.h"
 #include "win32/Utf16.h"
 
@@ -45,6 +46,10 @@ void ValueList::SetLines(const std::vector<std::string>& lines) {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+int ValueList::Scaled(int designPixels) const {
+    return dpi::Scale(designPixels, dpi::OfWindow(Handle()));
+}
+
 int ValueList::RowCount() const {
     return std::max(1, static_cast<int>(rows_.size()));
 }
@@ -52,7 +57,8 @@ int ValueList::RowCount() const {
 int ValueList::VisibleRows() const {
     RECT client;
     GetClientRect(Handle(), &client);
-    return std::max(1, static_cast<int>((client.bottom - kRowHeight) / kRowHeight));
+    const int rowHeight = Scaled(kRowHeight);
+    return std::max(1, static_cast<int>((client.bottom - rowHeight) / rowHeight));
 }
 
 void ValueList::MoveTo(int row) {
@@ -67,6 +73,12 @@ LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != FALSE) {
+            InvalidateRect(Handle(), nullptr, FALSE);
+        }
+        return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         InvalidateRect(Handle(), nullptr, FALSE);
@@ -101,8 +113,9 @@ LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const int y = GET_Y_LPARAM(lParam);
         const int column = GET_X_LPARAM(lParam);
         // The title row and the space right of the columns hold no cell to move to.
-        if (y >= kRowHeight && column < nameWidth_ + valueWidth_) {
-            const int row = (y - kRowHeight) / kRowHeight;
+        const int rowHeight = Scaled(kRowHeight);
+        if (y >= rowHeight && column < Scaled(nameWidth_ + valueWidth_)) {
+            const int row = (y - rowHeight) / rowHeight;
             if (row < RowCount()) {
                 MoveTo(row);
             }
@@ -127,7 +140,8 @@ void ValueList::PaintCell(HDC dc, RECT cell, const std::wstring& text, bool curr
              selected ? GetSysColorBrush(COLOR_HIGHLIGHT)
                       : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(255, 255, 255));
-    ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell, text.c_str(),
+    const int inset = Scaled(kTextInset);
+    ExtTextOutW(dc, cell.left + inset, cell.top + inset, ETO_CLIPPED, &cell, text.c_str(),
                 static_cast<UINT>(text.size()), nullptr);
     if (current && focused) {
         // The dotted frame is drawn by XOR, visible on the black cell.
@@ -145,28 +159,29 @@ void ValueList::Paint() {
     HGDIOBJ oldFont = SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
 
-    const int valueLeft = nameWidth_;
-    const int valueRight = nameWidth_ + valueWidth_;
+    const int valueLeft = Scaled(nameWidth_);
+    const int valueRight = Scaled(nameWidth_ + valueWidth_);
+    const int rowHeight = Scaled(kRowHeight);
+    const int inset = Scaled(kTextInset);
     const auto titleCell = [&](RECT cell, const std::wstring& title) {
         FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell,
-                    title.c_str(), static_cast<UINT>(title.size()), nullptr);
+        ExtTextOutW(dc, cell.left + inset, cell.top + inset, ETO_CLIPPED, &cell, title.c_str(), static_cast<UINT>(title.size()), nullptr);
     };
-    titleCell(RECT{0, 0, valueLeft, kRowHeight}, nameTitle_);
-    titleCell(RECT{valueLeft, 0, valueRight, kRowHeight}, valueTitle_);
+    titleCell(RECT{0, 0, valueLeft, rowHeight}, nameTitle_);
+    titleCell(RECT{valueLeft, 0, valueRight, rowHeight}, valueTitle_);
 
     for (int row = 0; row < RowCount(); ++row) {
-        const int top = kRowHeight * (row + 1);
+        const int top = rowHeight * (row + 1);
         if (top >= client.bottom) {
             break;
         }
         static const std::pair<std::wstring, std::wstring> kEmptyRow;
         const auto& [name, value] =
             rows_.empty() ? kEmptyRow : rows_[static_cast<std::size_t>(row)];
-        PaintCell(dc, RECT{0, top, valueLeft, top + kRowHeight}, name, false);
-        PaintCell(dc, RECT{valueLeft, top, valueRight, top + kRowHeight}, value, row == current_);
+        PaintCell(dc, RECT{0, top, valueLeft, top + rowHeight}, name, false);
+        PaintCell(dc, RECT{valueLeft, top, valueRight, top + rowHeight}, value, row == current_);
     }
     SelectObject(dc, oldFont);
 }

@@ -30,6 +30,8 @@ private:
     void Paint();
     void PaintCell(HDC dc, RECT cell, const std::wstring& text, bool current) const;
     int RowCount() const;
+    // Design pixels at the list's DPI.
+    int Scaled(int designPixels) const;
     void MoveTo(int row);
     int VisibleRows() const;
 
