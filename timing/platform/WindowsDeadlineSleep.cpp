@@ -9,6 +9,7 @@
 // clang-format on
 
 #include <algorithm>
+#include <mutex>
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -70,6 +71,7 @@ struct DeadlineSleep::Native {
     bool highResolution = false;
     HANDLE timer = CreateDeadlineTimer(highResolution);
     bool resolutionRaised = false;
+    bool inPeriod = false;
     HANDLE multimediaTask = nullptr;
 };
 
@@ -116,7 +118,66 @@ void DeadlineSleep::Wake() {
     SetEvent(native_->wake);
 }
 
+namespace {
+
+// Windows 11 (and 10 since 1709 for the speed) throttles a process that is not in the
+// foreground, which is how the trainer runs beside the game: it runs its threads on the
+// slow cores and, on 11, lets its timer requests go coarse. The process asks to be left
+// alone while any period runs, and gives that up when the last one ends. The function
+// is looked up, not linked, so the program still starts where it is missing; a system
+// that does not know the class refuses the call, which changes nothing.
+class ThrottlingOptOut {
+public:
+    static void Enter() { Change(+1); }
+    static void Leave() { Change(-1); }
+
+private:
+    // PROCESS_POWER_THROTTLING_STATE's members and flags, which older headers lack.
+    struct ThrottlingState {
+        ULONG Version;
+        ULONG ControlMask;
+        ULONG StateMask;
+    };
+    static constexpr ULONG kCurrentVersion = 1;
+    static constexpr ULONG kExecutionSpeed = 0x1;
+    static constexpr ULONG kIgnoreTimerResolution = 0x4;
+    static constexpr int kProcessPowerThrottling = 4; // PROCESS_INFORMATION_CLASS
+
+    static void Change(int delta) {
+        static std::mutex mutex;
+        static int periods = 0;
+        const std::lock_guard lock(mutex);
+        periods += delta;
+        if ((delta > 0 && periods == 1) || (delta < 0 && periods == 0)) {
+            Apply(periods > 0);
+        }
+    }
+
+    static void Apply(bool optedOut) {
+        using SetInformation = BOOL(WINAPI*)(HANDLE, int, LPVOID, DWORD);
+        const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+        const FARPROC found =
+            kernel != nullptr ? GetProcAddress(kernel, "SetProcessInformation") : nullptr;
+        if (found == nullptr) {
+            return;
+        }
+        const auto setInformation =
+            reinterpret_cast<SetInformation>(reinterpret_cast<void (*)()>(found));
+        // The flags in the control mask with none in the state mask: never throttled.
+        // An empty control mask: the system's own choice again.
+        ThrottlingState state{kCurrentVersion,
+                              optedOut ? kExecutionSpeed | kIgnoreTimerResolution : 0, 0};
+        setInformation(GetCurrentProcess(), kProcessPowerThrottling, &state, sizeof state);
+    }
+};
+
+} // namespace
+
 void DeadlineSleep::EnterPeriod() {
+    if (!native_->inPeriod) {
+        native_->inPeriod = true;
+        ThrottlingOptOut::Enter();
+    }
     if (!native_->highResolution && !native_->resolutionRaised) {
         native_->resolutionRaised = timeBeginPeriod(1) == TIMERR_NOERROR;
     }
@@ -130,6 +191,10 @@ void DeadlineSleep::EnterPeriod() {
 }
 
 void DeadlineSleep::LeavePeriod() {
+    if (native_->inPeriod) {
+        native_->inPeriod = false;
+        ThrottlingOptOut::Leave();
+    }
     if (native_->multimediaTask != nullptr) {
         AvRevertMmThreadCharacteristics(native_->multimediaTask);
         native_->multimediaTask = nullptr;
