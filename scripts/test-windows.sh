@@ -41,6 +41,8 @@ fi
 # Ends whatever a failed or hung test left running in this prefix, and Wine's server.
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 # The Windows frontend's tests make real windows, which Wine makes only on a display:
-# a private one. The end-to-end suite starts its own desktop besides.
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+# a private one, as big as a common laptop's screen (the scaled layout's tests check
+# that every window fits there at 150 %). The end-to-end suite starts its own desktop
+# besides.
+xvfb-run --auto-servernum --server-args="-screen 0 1366x768x24 -nolisten tcp" \
     ctest --preset windows "$@"

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// The program's four windows at the scaling Wine was given (its LogPixels, set by
+// run_at_dpi.sh): their client areas are the design's scaled, no control's text is
+// cut, and on a 1366 x 768 screen at 150 % every window lies wholly on it.
+#include "win32/Program.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The scaling this run was started at, or 0 when it was started without one.
+UINT RequestedDpi() {
+    const char* requested = std::getenv("CURE_TRAINER_EXPECTED_DPI");
+    return requested != nullptr ? static_cast<UINT>(std::atoi(requested)) : 0;
+}
+
+std::vector<HWND> WindowsOfClass(const wchar_t* className) {
+    struct Search {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto& wanted = *reinterpret_cast<Search*>(param);
+            wchar_t name[64];
+            if (GetClassNameW(window, name, 64) != 0 && std::wstring(name) == wanted.className) {
+                wanted.found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+struct ScaledSizes {
+    UINT dpi;
+    SIZE main;
+    SIZE mobBar;
+    SIZE charBar;
+    SIZE cureButton;
+};
+
+// The design's client areas (the main window 586 x 259, the bars 236 x 24 and
+// 234 x 25, the cure button's window 79 x 41 within its 87 pixels' outer width)
+// times DPI / 96, rounded.
+constexpr ScaledSizes kExpected[] = {
+    {96, {586, 259}, {236, 24}, {234, 25}, {79, 41}},
+    {120, {733, 324}, {295, 30}, {293, 31}, {99, 51}},
+    {144, {879, 389}, {354, 36}, {351, 38}, {119, 62}},
+    {192, {1172, 518}, {472, 48}, {468, 50}, {158, 82}},
+};
+
+// Within a pixel or two: the frames do not scale exactly with the rest.
+constexpr int kTolerance = 2;
+
+void ExpectSize(const char* window, SIZE expected, SIZE actual) {
+    EXPECT_NEAR(actual.cx, expected.cx, kTolerance) << window << "'s client width";
+    EXPECT_NEAR(actual.cy, expected.cy, kTolerance) << window << "'s client height";
+}
+
+class ScaledProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RequestedDpi() == 0) {
+            GTEST_SKIP() << "run by run_at_dpi.sh, which sets the scaling it names";
+        }
+        program_.emplace(SW_SHOWNOACTIVATE, L"");
+        main_ = FindWindowW(L"CureTrainerMain", nullptr);
+        bars_ = WindowsOfClass(L"CureTrainerCastBar");
+        // The mob's bar is the wider one.
+        std::sort(bars_.begin(), bars_.end(), [](HWND a, HWND b) {
+            return ClientSize(a).cx > ClientSize(b).cx;
+        });
+        const std::vector<HWND> cure = WindowsOfClass(L"CureTrainerCureButton");
+        cureButton_ = cure.empty() ? nullptr : cure.front();
+        ASSERT_NE(main_, nullptr);
+        ASSERT_EQ(bars_.size(), 2U);
+        ASSERT_NE(cureButton_, nullptr);
+    }
+
+    std::optional<Program> program_;
+    HWND main_ = nullptr;
+    std::vector<HWND> bars_;
+    HWND cureButton_ = nullptr;
+};
+
+TEST_F(ScaledProgram, SeesTheScalingItWasStartedAt) {
+    HDC screen = GetDC(nullptr);
+    const int logPixels = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(static_cast<UINT>(logPixels), RequestedDpi());
+}
+
+TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
+    const auto expected = std::find_if(std::begin(kExpected), std::end(kExpected),
+                                       [](const ScaledSizes& row) { return row.dpi == RequestedDpi(); });
+    ASSERT_NE(expected, std::end(kExpected)) << "no expected sizes for " << RequestedDpi() << " dpi";
+    ExpectSize("the main window", expected->main, ClientSize(main_));
+    ExpectSize("the mob's bar", expected->mobBar, ClientSize(bars_[0]));
+    ExpectSize("the character's bar", expected->charBar, ClientSize(bars_[1]));
+    ExpectSize("the cure button's window", expected->cureButton, ClientSize(cureButton_));
+}
+
+// The text of every button, check box included, fits its control in the control's
+// own font: a check box's text begins right of its box and a gap, a push button's
+// within its bevel.
+TEST_F(ScaledProgram, NoControlsTextIsCut) {
+    const UINT dpi = RequestedDpi();
+    int checked = 0;
+    for (HWND control = GetWindow(main_, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        wchar_t className[32] = {};
+        GetClassNameW(control, className, 32);
+        if (_wcsicmp(className, L"Button") != 0) {
+            continue;
+        }
+        wchar_t text[64] = {};
+        const int length = GetWindowTextW(control, text, 64);
+        HDC dc = GetDC(control);
+        const HGDIOBJ old = SelectObject(
+            dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text, length, &extent);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+
+        const SIZE client = ClientSize(control);
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        const bool checkBox = (style & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+        // The classic box is 13 pixels at 96 dpi with 4 pixels to its text; a push
+        // button's bevel takes 2 pixels each side.
+        const int taken = checkBox ? MulDiv(13 + 4, static_cast<int>(dpi), 96)
+                                   : 2 * MulDiv(2, static_cast<int>(dpi), 96);
+        EXPECT_LE(extent.cx + taken, client.cx) << "the text of a button is cut";
+        EXPECT_LE(extent.cy, client.cy) << "the text of a button is cut";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3) << "the repeat box and the two push buttons";
+}
+
+// A common laptop's screen at 150 %: every window fits whole in the work area.
+TEST_F(ScaledProgram, EveryWindowLiesOnASmallScreen) {
+    if (RequestedDpi() != 144) {
+        GTEST_SKIP() << "a claim about 144 dpi";
+    }
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_EQ(work.right - work.left, 1366) << "scripts/test-windows.sh's screen is 1366 x 768";
+    ASSERT_EQ(work.bottom - work.top, 768) << "scripts/test-windows.sh's screen is 1366 x 768";
+    for (HWND window : {main_, bars_[0], bars_[1], cureButton_}) {
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        EXPECT_GE(outer.left, work.left);
+        EXPECT_GE(outer.top, work.top);
+        EXPECT_LE(outer.right, work.right);
+        EXPECT_LE(outer.bottom, work.bottom);
+    }
+}
+
+} // namespace
