@@ -84,6 +84,15 @@ SIZE FloatingWindow::SmallestSize() const {
 }
 
 SIZE FloatingWindow::FrameSize(UINT dpi) const {
+    if (dpi == dpi::OfWindow(Handle())) {
+        // The frame the window has, which is what counts where the system's frame
+        // metrics and its AdjustWindowRectExForDpi disagree (Wine's do).
+        RECT outer;
+        RECT client;
+        GetWindowRect(Handle(), &outer);
+        GetClientRect(Handle(), &client);
+        return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
+    }
     RECT outer{0, 0, 0, 0};
     dpi::AdjustWindowRect(outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
                           static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 

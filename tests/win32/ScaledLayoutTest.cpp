@@ -2,6 +2,7 @@
 // The program's four windows at the scaling Wine was given (its LogPixels, set by
 // run_at_dpi.sh): their client areas are the design's scaled, no control's text is
 // cut, and on a 1366 x 768 screen at 150 % every window lies wholly on it.
+#include "win32/Dpi.h"
 #include "win32/Program.h"
 
 #include <algorithm>
@@ -49,18 +50,27 @@ struct ScaledSizes {
     SIZE main;
     SIZE mobBar;
     SIZE charBar;
-    SIZE cureButton;
+    int cureButtonHeight;
 };
 
 // The design's client areas (the main window 586 x 259, the bars 236 x 24 and
-// 234 x 25, the cure button's window 79 x 41 within its 87 pixels' outer width)
-// times DPI / 96, rounded.
+// 234 x 25, the cure button's window 41 high) times DPI / 96, rounded.
 constexpr ScaledSizes kExpected[] = {
-    {96, {586, 259}, {236, 24}, {234, 25}, {79, 41}},
-    {120, {733, 324}, {295, 30}, {293, 31}, {99, 51}},
-    {144, {879, 389}, {354, 36}, {351, 38}, {119, 62}},
-    {192, {1172, 518}, {472, 48}, {468, 50}, {158, 82}},
+    {96, {586, 259}, {236, 24}, {234, 25}, 41},
+    {120, {733, 324}, {295, 30}, {293, 31}, 51},
+    {144, {879, 389}, {354, 36}, {351, 38}, 62},
+    {192, {1172, 518}, {472, 48}, {468, 50}, 82},
 };
+
+// The cure button's window is 87 pixels wide outside at 96 dpi: its client area is
+// what the system's sizing frame at 96 dpi leaves of that (79 on Windows, whose frame
+// is 4 pixels each side; Wine's is 3), scaled.
+int CureButtonClientWidth(UINT dpi) {
+    RECT frame{0, 0, 0, 0};
+    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW,
+                          96);
+    return MulDiv(87 - (frame.right - frame.left), static_cast<int>(dpi), 96);
+}
 
 // Within a pixel or two: the frames do not scale exactly with the rest.
 constexpr int kTolerance = 2;
@@ -70,13 +80,21 @@ void ExpectSize(const char* window, SIZE expected, SIZE actual) {
     EXPECT_NEAR(actual.cy, expected.cy, kTolerance) << window << "'s client height";
 }
 
+// One program for all the cases, which only look at it: under Wine a program takes
+// seconds to make.
 class ScaledProgram : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        if (RequestedDpi() != 0) {
+            program_.emplace(SW_SHOWNOACTIVATE, L"");
+        }
+    }
+    static void TearDownTestSuite() { program_.reset(); }
+
     void SetUp() override {
         if (RequestedDpi() == 0) {
             GTEST_SKIP() << "run by run_at_dpi.sh, which sets the scaling it names";
         }
-        program_.emplace(SW_SHOWNOACTIVATE, L"");
         main_ = FindWindowW(L"CureTrainerMain", nullptr);
         bars_ = WindowsOfClass(L"CureTrainerCastBar");
         // The mob's bar is the wider one.
@@ -90,7 +108,7 @@ protected:
         ASSERT_NE(cureButton_, nullptr);
     }
 
-    std::optional<Program> program_;
+    static inline std::optional<Program> program_;
     HWND main_ = nullptr;
     std::vector<HWND> bars_;
     HWND cureButton_ = nullptr;
@@ -110,7 +128,33 @@ TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
     ExpectSize("the main window", expected->main, ClientSize(main_));
     ExpectSize("the mob's bar", expected->mobBar, ClientSize(bars_[0]));
     ExpectSize("the character's bar", expected->charBar, ClientSize(bars_[1]));
-    ExpectSize("the cure button's window", expected->cureButton, ClientSize(cureButton_));
+    ExpectSize("the cure button's window",
+               {CureButtonClientWidth(RequestedDpi()), expected->cureButtonHeight},
+               ClientSize(cureButton_));
+}
+
+// The main window's face has Cyrillic letters at every scaling, and the bitmap face of
+// the classic dialogs, which does not scale, is never taken above 96 dpi.
+TEST_F(ScaledProgram, FaceHasCyrillicAndScales) {
+    const HWND repeatBox = GetWindow(main_, GW_CHILD);
+    HDC dc = GetDC(repeatBox);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(repeatBox, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    const int charset = GetTextCharset(dc);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(repeatBox, dc);
+
+    EXPECT_EQ(charset, RUSSIAN_CHARSET) << testing::PrintToString(std::wstring(face));
+    if (RequestedDpi() != 96) {
+        EXPECT_NE(std::wstring(face), L"MS Sans Serif");
+    }
+    // 11 design pixels high, the character's height without its internal leading.
+    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading,
+                MulDiv(11, static_cast<int>(RequestedDpi()), 96), 1);
 }
 
 // The text of every button, check box included, fits its control in the control's
