@@ -28,7 +28,8 @@ std::vector<std::vector<Weight>> AxisWeights(int size, int target) {
             const double begin = index * ratio;
             const double end = begin + ratio;
             for (int source = static_cast<int>(begin); source < size && source < end; ++source) {
-                const double overlap = std::min<double>(end, source + 1) - std::max<double>(begin, source);
+                const double overlap =
+                    std::min<double>(end, source + 1) - std::max<double>(begin, source);
                 if (overlap > 0) {
                     weights.push_back({source, overlap / ratio});
                 }
@@ -98,11 +99,11 @@ std::vector<std::uint32_t> CureIcon(int size) {
     const std::vector<std::uint32_t> art =
         drawn == kCurePictureSize ? std::vector<std::uint32_t>(picture.begin(), picture.end())
                                   : ScaledPicture(picture, kCurePictureSize, drawn);
-    std::vector<std::uint32_t> icon(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    std::vector<std::uint32_t> icon(static_cast<std::size_t>(size) *
+                                    static_cast<std::size_t>(size));
     const int margin = (size - drawn) / 2;
     for (int y = 0; y < drawn; ++y) {
-        std::copy_n(art.begin() + y * drawn, drawn,
-                    icon.begin() + (y + margin) * size + margin);
+        std::copy_n(art.begin() + y * drawn, drawn, icon.begin() + (y + margin) * size + margin);
     }
     return icon;
 }

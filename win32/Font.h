@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <windows.h>
-
 #include <string>
+#include <windows.h>
 
 // A font with Cyrillic letters, `pixelHeight` pixels high (the character's height, as
 // the classic forms give it), owned by this object. Where the face is missing, the

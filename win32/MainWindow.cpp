@@ -158,8 +158,8 @@ void MainWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
     RECT now;
     GetWindowRect(Handle(), &now);
     // The system's suggestion keeps the window under the pointer that dragged it over.
-    const POINT place = suggested != nullptr ? POINT{suggested->left, suggested->top}
-                                             : POINT{now.left, now.top};
+    const POINT place =
+        suggested != nullptr ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
     SetWindowPos(Handle(), nullptr, place.x, place.y, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutControls();

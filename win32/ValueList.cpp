@@ -167,7 +167,8 @@ void ValueList::Paint() {
         FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        ExtTextOutW(dc, cell.left + inset, cell.top + inset, ETO_CLIPPED, &cell, title.c_str(), static_cast<UINT>(title.size()), nullptr);
+        ExtTextOutW(dc, cell.left + inset, cell.top + inset, ETO_CLIPPED, &cell, title.c_str(),
+                    static_cast<UINT>(title.size()), nullptr);
     };
     titleCell(RECT{0, 0, valueLeft, rowHeight}, nameTitle_);
     titleCell(RECT{valueLeft, 0, valueRight, rowHeight}, valueTitle_);

@@ -100,8 +100,8 @@ TEST_F(ProgramResources, IconHoldsEverySizeWindowsAsksFor) {
 
 TEST_F(ProgramResources, IconLoadsAtTheSizesOfEveryScaling) {
     for (const int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
-        HICON icon = static_cast<HICON>(LoadImageW(
-            module_, MAKEINTRESOURCEW(CURE_TRAINER_ICON), IMAGE_ICON, size, size, 0));
+        HICON icon = static_cast<HICON>(
+            LoadImageW(module_, MAKEINTRESOURCEW(CURE_TRAINER_ICON), IMAGE_ICON, size, size, 0));
         EXPECT_NE(icon, nullptr) << size;
         if (icon != nullptr) {
             ICONINFO info{};
@@ -126,8 +126,10 @@ TEST_F(ProgramResources, VersionInformationNamesTheProgramAndItsVersion) {
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    ASSERT_NE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length), FALSE);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(CURE_TRAINER_VERSION_MINOR, CURE_TRAINER_VERSION_MAJOR));
+    ASSERT_NE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length),
+              FALSE);
+    EXPECT_EQ(fixed->dwFileVersionMS,
+              MAKELONG(CURE_TRAINER_VERSION_MINOR, CURE_TRAINER_VERSION_MAJOR));
     EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, CURE_TRAINER_VERSION_PATCH));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 

@@ -67,8 +67,7 @@ constexpr ScaledSizes kExpected[] = {
 // is 4 pixels each side; Wine's is 3), scaled.
 int CureButtonClientWidth(UINT dpi) {
     RECT frame{0, 0, 0, 0};
-    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW,
-                          96);
+    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW, 96);
     return MulDiv(87 - (frame.right - frame.left), static_cast<int>(dpi), 96);
 }
 
@@ -98,9 +97,8 @@ protected:
         main_ = FindWindowW(L"CureTrainerMain", nullptr);
         bars_ = WindowsOfClass(L"CureTrainerCastBar");
         // The mob's bar is the wider one.
-        std::sort(bars_.begin(), bars_.end(), [](HWND a, HWND b) {
-            return ClientSize(a).cx > ClientSize(b).cx;
-        });
+        std::sort(bars_.begin(), bars_.end(),
+                  [](HWND a, HWND b) { return ClientSize(a).cx > ClientSize(b).cx; });
         const std::vector<HWND> cure = WindowsOfClass(L"CureTrainerCureButton");
         cureButton_ = cure.empty() ? nullptr : cure.front();
         ASSERT_NE(main_, nullptr);
@@ -122,9 +120,11 @@ TEST_F(ScaledProgram, SeesTheScalingItWasStartedAt) {
 }
 
 TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
-    const auto expected = std::find_if(std::begin(kExpected), std::end(kExpected),
-                                       [](const ScaledSizes& row) { return row.dpi == RequestedDpi(); });
-    ASSERT_NE(expected, std::end(kExpected)) << "no expected sizes for " << RequestedDpi() << " dpi";
+    const auto expected =
+        std::find_if(std::begin(kExpected), std::end(kExpected),
+                     [](const ScaledSizes& row) { return row.dpi == RequestedDpi(); });
+    ASSERT_NE(expected, std::end(kExpected))
+        << "no expected sizes for " << RequestedDpi() << " dpi";
     ExpectSize("the main window", expected->main, ClientSize(main_));
     ExpectSize("the mob's bar", expected->mobBar, ClientSize(bars_[0]));
     ExpectSize("the character's bar", expected->charBar, ClientSize(bars_[1]));
@@ -173,8 +173,8 @@ TEST_F(ScaledProgram, NoControlsTextIsCut) {
         wchar_t text[64] = {};
         const int length = GetWindowTextW(control, text, 64);
         HDC dc = GetDC(control);
-        const HGDIOBJ old = SelectObject(
-            dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text, length, &extent);
         SelectObject(dc, old);

@@ -30,7 +30,9 @@ public:
         U16(value & 0xFFFFu);
         U16(value >> 16);
     }
-    void Append(const Bytes& other) { data_.insert(data_.end(), other.data_.begin(), other.data_.end()); }
+    void Append(const Bytes& other) {
+        data_.insert(data_.end(), other.data_.begin(), other.data_.end());
+    }
     void BigEndian32(std::uint32_t value) {
         for (int shift = 24; shift >= 0; shift -= 8) {
             U8(value >> shift);
