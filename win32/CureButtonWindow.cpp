@@ -93,7 +93,7 @@ void CureButtonWindow::DpiChanged() {
 void CureButtonWindow::FormCreate() {
     RECT window;
     GetWindowRect(Handle(), &window);
-    const int width = OuterSizeFor({kButtonPlace.right - kButtonPlace.left + kHandleWidth, 0}).cx;
+    const int width = Scaled(kButtonPlace.right - kButtonPlace.left + kHandleWidth);
     SetWindowPos(Handle(), nullptr, 0, 0, width, window.bottom - window.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -152,15 +152,20 @@ void MainWindow::LayOutControls() {
 void MainWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
     font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
-    const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
-    RECT outer{0, 0, clientSize.cx, clientSize.cy};
-    dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
-    RECT now;
-    GetWindowRect(Handle(), &now);
-    // The system's suggestion keeps the window under the pointer that dragged it over.
-    const POINT place =
-        suggested != nullptr ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
-    SetWindowPos(Handle(), nullptr, place.x, place.y, outer.right - outer.left,
+    // The system's suggestion keeps the window under the pointer that dragged it over,
+    // with its client area scaled and its frame as the new DPI draws it.
+    RECT outer;
+    if (suggested != nullptr) {
+        outer = *suggested;
+    } else {
+        GetWindowRect(Handle(), &outer);
+        const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
+        RECT frame{0, 0, clientSize.cx, clientSize.cy};
+        dpi::AdjustWindowRect(frame, kStyle, kExStyle, dpi_);
+        outer.right = outer.left + (frame.right - frame.left);
+        outer.bottom = outer.top + (frame.bottom - frame.top);
+    }
+    SetWindowPos(Handle(), nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOutControls();
     InvalidateRect(Handle(), nullptr, TRUE);

@@ -8,9 +8,10 @@ import subprocess
 import tempfile
 import time
 
+from scaling import scaled
 from waiting import wait_until
 
-SCREEN = "1600x1000x24"
+SCREEN = f"{scaled(1600)}x{scaled(1000)}x24"
 # Other tools on shared machines claim these displays for themselves.
 RESERVED_DISPLAYS = range(57, 60)
 CANDIDATE_DISPLAYS = range(60, 200)

@@ -12,6 +12,8 @@ import os
 import shutil
 import subprocess
 
+from scaling import DPI
+
 UTF8_TARGET = "UTF8_STRING"
 WINDOWS_1251_TARGET = "text/plain;charset=windows-1251"
 WINE_LOCALE = "ru_RU.UTF-8"
@@ -91,14 +93,20 @@ class WineFrontend:
         # colour of the bars: grey, as the classic Windows look has it, tells the frame
         # from the bar on a screenshot.
         for border in ("ActiveBorder", "InactiveBorder"):
-            subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Colors", "/v", border,
-                            "/t", "REG_SZ", "/d", "192 192 192", "/f"],
-                           env=self._env, check=True, timeout=HELPER_TIMEOUT,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._set_registry(r"HKCU\Control Panel\Colors", border, "REG_SZ", "192 192 192")
+        # The display's scaling, which each program reads as it starts.
+        self._set_registry(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(DPI))
 
     def stop(self):
         if self._env is not None:
+            if DPI != 96:
+                self._set_registry(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", "96")
             self._wineserver("-k", check=False)
+
+    def _set_registry(self, key, name, kind, value):
+        subprocess.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],
+                       env=self._env, check=True, timeout=HELPER_TIMEOUT,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def _wineserver(self, *args, check=True):
         subprocess.run(["wineserver", *args], env=self._env, check=check, timeout=HELPER_TIMEOUT,
@@ -149,4 +157,6 @@ def frontend_for(program, clipboard_helper, wine_prefix):
         if not clipboard_helper or not wine_prefix:
             raise SystemExit("the Windows program needs --clipboard-helper and --wine-prefix")
         return WineFrontend(program, clipboard_helper, wine_prefix)
+    if DPI != 96:
+        raise SystemExit("only the Windows program is run at another scaling than 96 dpi")
     return QtFrontend(program)

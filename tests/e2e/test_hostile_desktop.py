@@ -6,11 +6,11 @@ import signal
 from dataclasses import replace
 
 from harness import TrainerTestCase, frontends_only
+from scaling import DPI, scaled_rect
 from waiting import wait_until
-from xtools import Rect
 
-SCREEN = Rect(0, 0, 1600, 1000)  # the suite's screen
-SMALL_SCREEN = Rect(0, 0, 800, 600)
+SCREEN = scaled_rect(0, 0, 1600, 1000)  # the suite's screen
+SMALL_SCREEN = scaled_rect(0, 0, 800, 600)
 PLACE_TIMEOUT = 5.0
 MOVE_TIMEOUT = 3.0
 
@@ -69,8 +69,11 @@ class WithoutWindowManager(TrainerTestCase):
         edge = (moved.x + moved.width - 1, moved.y + moved.height // 2)
         self.xt.drag(edge, (edge[0] + 70, edge[1]))
         grown = replace(moved, width=moved.width + 70)
+        # Scaled, the edge moves in steps of one design pixel, which is DPI / 96 pixels.
         wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
-                   f"the mob bar to grow by its frame to {grown}", lambda rect: rect == grown)
+                   f"the mob bar to grow by its frame to {grown}",
+                   lambda rect: rect is not None and replace(rect, width=grown.width) == grown
+                   and abs(rect.width - grown.width) < DPI / 96)
 
     # Killed, openbox leaves its claims on the root window (_NET_SUPPORTED, and a
     # _NET_SUPPORTING_WM_CHECK naming a window that is gone). Wine believes them and

@@ -5,11 +5,12 @@ from dataclasses import replace
 
 from bar_pixels import client_area, frame_thickness, is_white
 from harness import TrainerTestCase
+from scaling import scaled_point
 from trainer_app import CHAR_BAR, CURE_BUTTON_WINDOW, MAIN_CLIENT, MOB_BAR
 
 # The widest left border and the tallest border and caption a Windows dialog frame has
 # in the classic look.
-WIN32_FRAME_MAX = (8, 32)
+WIN32_FRAME_MAX = scaled_point(8, 32)
 
 
 class StartUpLayout(TrainerTestCase):

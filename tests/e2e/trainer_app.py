@@ -3,33 +3,33 @@
 
 from dataclasses import dataclass
 
+from scaling import scaled_point, scaled_rect
 from waiting import wait_until
-from xtools import Rect
 
 MAIN_TITLE = "Тренажер ворнеля"
 START_TIMEOUT = 15.0
 
-# Where the windows open, in screen pixels: the main window's client area; for the
-# floating windows their outer corner and client size, except the cure button
-# window's width, which is set on the whole window.
-MAIN_CLIENT = Rect(759, 495, 586, 259)
-MOB_BAR = Rect(498, 516, 236, 24)
-CHAR_BAR = Rect(497, 593, 234, 25)
-CURE_BUTTON_WINDOW = Rect(588, 699, 87, 41)
+# Where the windows open, in screen pixels (design pixels scaled): the main window's
+# client area; for the floating windows their outer corner and client size, except the
+# cure button window's width, which is set on the whole window.
+MAIN_CLIENT = scaled_rect(759, 495, 586, 259)
+MOB_BAR = scaled_rect(498, 516, 236, 24)
+CHAR_BAR = scaled_rect(497, 593, 234, 25)
+CURE_BUTTON_WINDOW = scaled_rect(588, 699, 87, 41)
 
 # The default settings' casts: 241 ticks of 25 ms for the mob's 6 s, 21 for the 0.5 s cure.
 MOB_CAST = 6.025
 CURE_CAST = 0.525
 
 # Controls of the main window, in its client coordinates.
-REPEAT_BOX = Rect(28, 36, 121, 17)
-COPY_BUTTON = Rect(492, 192, 75, 25)
-CHAR_CAST_EDIT = Rect(144, 116, 105, 21)
-REUSE_EDIT = Rect(144, 140, 105, 21)
+REPEAT_BOX = scaled_rect(28, 36, 121, 17)
+COPY_BUTTON = scaled_rect(492, 192, 75, 25)
+CHAR_CAST_EDIT = scaled_rect(144, 116, 105, 21)
+REUSE_EDIT = scaled_rect(144, 140, 105, 21)
 
 # Cure button window: the button covers its left part; right of it is the drag handle.
-CURE_BUTTON_FACE = (20, 18)
-CURE_WINDOW_HANDLE = (66, 20)
+CURE_BUTTON_FACE = scaled_point(20, 18)
+CURE_WINDOW_HANDLE = scaled_point(66, 20)
 
 
 @dataclass(frozen=True)

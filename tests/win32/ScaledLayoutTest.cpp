@@ -62,13 +62,13 @@ constexpr ScaledSizes kExpected[] = {
     {192, {1172, 518}, {472, 48}, {468, 50}, 82},
 };
 
-// The cure button's window is 87 pixels wide outside at 96 dpi: its client area is
-// what the system's sizing frame at 96 dpi leaves of that (79 on Windows, whose frame
-// is 4 pixels each side; Wine's is 3), scaled.
+// The cure button's window is 87 design pixels wide outside: its client area is what
+// the system's sizing frame at that DPI leaves of 87 scaled (79 at 96 dpi on Windows,
+// whose frame is 4 pixels each side there).
 int CureButtonClientWidth(UINT dpi) {
     RECT frame{0, 0, 0, 0};
-    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW, 96);
-    return MulDiv(87 - (frame.right - frame.left), static_cast<int>(dpi), 96);
+    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW, dpi);
+    return MulDiv(87, static_cast<int>(dpi), 96) - (frame.right - frame.left);
 }
 
 // Within a pixel or two: the frames do not scale exactly with the rest.
