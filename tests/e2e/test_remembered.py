@@ -68,7 +68,12 @@ class RememberedBetweenRuns(TrainerTestCase):
         self.xt.click_here(1)
         pressed = time.monotonic()
         time.sleep(CURE_CAST / 2)
-        fill = red_fraction(self.xt.grab(self.xt.client_rect(again.char_bar)))
-        elapsed = time.monotonic() - pressed
-        self.assertAlmostEqual(fill, elapsed / CURE_CAST, delta=0.25,
-                               msg=f"the bar {fill:.0%} full {elapsed:.2f} s into the cure")
+        bar = self.xt.client_rect(again.char_bar)
+        # The screen is read at some instant between these two: on a big or busy screen
+        # a grab takes a good part of a second.
+        before = time.monotonic() - pressed
+        fill = red_fraction(self.xt.grab(bar))
+        after = time.monotonic() - pressed
+        self.assertTrue(before / CURE_CAST - 0.25 <= fill <= after / CURE_CAST + 0.25,
+                        f"the bar {fill:.0%} full, read between {before:.2f} s and "
+                        f"{after:.2f} s into the cure")
