@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CurePictureBitmap.h"
 
-#include "trainer/PictureScaling.h"
 #include "trainer/picture/CurePicture.h"
+#include "trainer/picture/PictureScaling.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -57,8 +57,8 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
       mainWindow_(MainEvents()),
       mobBarWindow_(ToPoint(trainer::design::kMobBarPlace), ToSize(trainer::design::kMobBarSize),
                     session_.MobBar()),
-      charBarWindow_(ToPoint(trainer::design::kCureBarPlace),
-                     ToSize(trainer::design::kCureBarSize), session_.CureBar()),
+      charBarWindow_(ToPoint(trainer::design::kCureBarPlace), ToSize(trainer::design::kCureBarSize),
+                     session_.CureBar()),
       cureButtonWindow_([this] { session_.StartCure(); }) {
     ConnectTimers();
     session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });

@@ -7,7 +7,7 @@
 // a 1-bit mask for what asks for one (set where the picture is fully transparent). The
 // 256-pixel one is a PNG, as Windows' own are since Vista: uncompressed it would be a
 // quarter of a megabyte of the program.
-#include "trainer/PictureScaling.h"
+#include "trainer/picture/PictureScaling.h"
 
 #include <cstdint>
 #include <cstdio>
