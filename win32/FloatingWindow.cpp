@@ -63,7 +63,7 @@ Window::CreateParams FloatingWindow::FloatingParams(const wchar_t* className, HB
     params.style = WS_POPUP | WS_CLIPCHILDREN;
     // Never shown on the window, the caption names the program where Windows lists its
     // windows, as on the screen of programs that keep a shut-down waiting.
-    params.caption = kApplicationTitle;
+    params.caption = kApplicationTitle.c_str();
     params = CreateParamsWithSizingFrame(params);
 
     // The design's place and size are design pixels at the DPI of the monitor there.

@@ -12,12 +12,14 @@ MainWindowEvents NoEvents() {
     events.shown = [] {};
     events.repeatToggled = [](bool) {};
     events.pauseChanged = [](int) {};
-    events.mobCastChanged = [](double) {};
-    events.charCastChanged = [](double) {};
-    events.reuseChanged = [](double) {};
+    events.mobCastTimeChanged = [](double) {};
+    events.cureCastTimeChanged = [](double) {};
+    events.reuseTimeChanged = [](double) {};
     events.resetClicked = [] {};
+    events.copyClicked = [] {};
     events.minimizedChanged = [](bool) {};
     events.screensChanged = [] {};
+    events.moved = [] {};
     events.placed = [] {};
     events.closed = [] {};
     return events;
