@@ -8,13 +8,6 @@
 
 namespace {
 
-// What the profile API hands back for a key that is not there: a private-use character,
-// which no value the program writes holds and the file's code page cannot make.
-constexpr wchar_t kMissing[] = L"\uE000";
-// A value longer than this is cut here; no value the program writes comes near it, and
-// the cut one still fails its rule (it ends in "...").
-constexpr DWORD kLongestValue = 1 << 16;
-
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : handle_(handle) {}
@@ -48,23 +41,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-// The file's text: the keys are the program's own (group/name, digits in the values),
-// so they need none of the quoting a free text would.
-std::string IniText(const std::map<std::string, std::string>& values) {
-    std::string text;
-    std::string group;
-    for (const auto& [key, value] : values) {
-        const std::size_t slash = key.find('/');
-        const std::string keyGroup = key.substr(0, slash);
-        if (keyGroup != group) {
-            text += (group.empty() ? "[" : "\r\n[") + keyGroup + "]\r\n";
-            group = keyGroup;
-        }
-        text += key.substr(slash + 1) + '=' + value + "\r\n";
-    }
-    return text;
-}
-
 // Writes `text` to a new file at `path` and flushes it to the disk.
 std::string WriteWholeFile(const std::wstring& path, const std::string& text) {
     FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -85,57 +61,68 @@ std::string WriteWholeFile(const std::wstring& path, const std::string& text) {
 
 IniSettingsFile::IniSettingsFile(std::wstring path) : path_(std::move(path)) {}
 
-std::optional<std::string> IniSettingsFile::Read(const std::string& key) const {
-    const std::size_t slash = key.find('/');
-    const std::wstring group = Widen(key.substr(0, slash));
-    const std::wstring name = Widen(slash == std::string::npos ? "" : key.substr(slash + 1));
-    std::wstring value(64, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetPrivateProfileStringW(group.c_str(), name.c_str(), kMissing, value.data(),
-                                     static_cast<DWORD>(value.size()), path_.c_str());
-        // A value that filled the buffer may have been cut: read it again into a larger one.
-        if (length + 1 < value.size()) {
-            value.resize(length);
-            break;
-        }
-        if (value.size() >= kLongestValue) {
-            value.resize(length);
-            value += L"...";
-            break;
-        }
-        value.resize(value.size() * 2);
-    }
-    if (value == kMissing) {
-        return std::nullopt;
-    }
-    return Narrow(value);
-}
-
-void IniSettingsFile::Write(const std::string& key, const std::string& text) {
-    pending_[key] = text;
-}
-
 std::string IniSettingsFile::ShownPath() const {
     return Narrow(path_);
 }
 
-std::string IniSettingsFile::ReadProblem() const {
-    // The profile API reads an unreadable file as an empty one and says nothing.
+trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
+    using Outcome = trainer::FileRead::Outcome;
     const FileHandle file(CreateFileW(path_.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Valid()) {
-        return {};
+    const auto failed = [](DWORD error) {
+        const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+        return trainer::FileRead{busy ? Outcome::Busy : Outcome::Failed, {},
+                                 SystemErrorText(error)};
+    };
+    if (!file.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return {Outcome::Missing, {}, {}};
+        }
+        return failed(error);
     }
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-        return {};
+    std::string bytes(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        DWORD read = 0;
+        if (ReadFile(file.Get(), bytes.data() + got, static_cast<DWORD>(limit - got), &read,
+                     nullptr) == FALSE) {
+            return failed(GetLastError());
+        }
+        if (read == 0) {
+            break;
+        }
+        got += read;
     }
-    return "cannot be read (" + SystemErrorText(error) + ")";
+    bytes.resize(got);
+    return {Outcome::Read, std::move(bytes), {}};
 }
 
-std::string IniSettingsFile::Save() {
+trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::string& problem) {
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        // A folder in the file's place is the user's, not a file to keep.
+        problem = "it is a folder";
+        return trainer::MoveAside::Failed;
+    }
+    // Without MOVEFILE_REPLACE_EXISTING: an earlier kept file stays as it is.
+    if (MoveFileExW(path_.c_str(), (path_ + Widen(suffix)).c_str(), MOVEFILE_WRITE_THROUGH) !=
+        FALSE) {
+        return trainer::MoveAside::Moved;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return trainer::MoveAside::NameTaken;
+    }
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return trainer::MoveAside::Gone;
+    }
+    problem = SystemErrorText(error);
+    return trainer::MoveAside::Failed;
+}
+
+std::string IniSettingsFile::WriteWhole(const std::string& text) {
     // Windows refuses to move a file over a read-only one, which says the user wants
     // it left as it is; Wine would replace it. Asked first, so both leave it.
     const DWORD attributes = GetFileAttributesW(path_.c_str());
@@ -149,7 +136,7 @@ std::string IniSettingsFile::Save() {
     }
     // Beside the old file, on the same volume, so the move below is a rename.
     const std::wstring newPath = path_ + L".new";
-    if (std::string problem = WriteWholeFile(newPath, IniText(pending_)); !problem.empty()) {
+    if (std::string problem = WriteWholeFile(newPath, text); !problem.empty()) {
         DeleteFileW(newPath.c_str());
         return problem;
     }
