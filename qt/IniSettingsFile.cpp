@@ -15,8 +15,12 @@ std::string IniSettingsFile::ShownPath() const {
 trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
     using Outcome = trainer::FileRead::Outcome;
     // A link to nowhere is no file either.
-    if (!QFileInfo(path_).exists() && !QFileInfo(path_).isSymLink()) {
+    const QFileInfo info(path_);
+    if (!info.exists() && !info.isSymLink()) {
         return {Outcome::Missing, {}, {}};
+    }
+    if (info.isDir()) {
+        return {Outcome::Folder, {}, {}};
     }
     // Linux has no file that another program holds for itself: a file that cannot be
     // read now will not be read in a moment either.
@@ -48,11 +52,6 @@ trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::
     const QFileInfo file(path_);
     if (!file.exists() && !file.isSymLink()) {
         return trainer::MoveAside::Gone;
-    }
-    // A folder in the file's place is the user's, not a file to keep.
-    if (file.isDir()) {
-        problem = "it is a folder";
-        return trainer::MoveAside::Failed;
     }
     const QString aside = path_ + QString::fromStdString(suffix);
     if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) {

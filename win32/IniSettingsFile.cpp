@@ -67,6 +67,10 @@ std::string IniSettingsFile::ShownPath() const {
 
 trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
     using Outcome = trainer::FileRead::Outcome;
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return {Outcome::Folder, {}, {}};
+    }
     const FileHandle file(CreateFileW(path_.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -100,12 +104,6 @@ trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
 }
 
 trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::string& problem) {
-    const DWORD attributes = GetFileAttributesW(path_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        // A folder in the file's place is the user's, not a file to keep.
-        problem = "it is a folder";
-        return trainer::MoveAside::Failed;
-    }
     // Without MOVEFILE_REPLACE_EXISTING: an earlier kept file stays as it is.
     if (MoveFileExW(path_.c_str(), (path_ + Widen(suffix)).c_str(), MOVEFILE_WRITE_THROUGH) !=
         FALSE) {

@@ -72,7 +72,7 @@ MainWindow::MainWindow(MainWindowEvents events)
     RECT outer{0, 0, clientSize.cx, clientSize.cy};
     dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
     CreateParams params;
-    params.className = L"CureTrainerMain";
+    params.className = kMainWindowClass;
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.exStyle = kExStyle;
     params.style = kStyle;

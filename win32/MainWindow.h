@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The main window's class: a second start of the program finds the first one by it.
+inline constexpr wchar_t kMainWindowClass[] = L"CureTrainerMain";
+
 // What the main window reports, in its own words.
 struct MainWindowEvents {
     std::function<void()> shown; // the first time the window is shown, not minimized

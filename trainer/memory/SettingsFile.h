@@ -15,6 +15,7 @@ struct FileRead {
         // backup tool): worth another try in a moment.
         Busy,
         Failed,
+        Folder, // a folder where the file should be: the user's, and no file to keep aside
     };
     Outcome Result = Outcome::Missing;
     std::string Bytes;

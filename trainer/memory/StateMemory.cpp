@@ -14,6 +14,9 @@ namespace {
 constexpr int kKeptAsideNames = 100;
 
 std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
+    if (read.Result == FileRead::Outcome::Folder) {
+        return {};
+    }
     if (read.Result == FileRead::Outcome::Busy || read.Result == FileRead::Outcome::Failed) {
         return "cannot be read (" + read.Problem + "); the starting values are used";
     }
@@ -62,6 +65,9 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
     const SettingsText text = read.Result == FileRead::Outcome::Read
                                   ? ParseSettingsText(read.Bytes)
                                   : SettingsText{};
+    if (read.Result == FileRead::Outcome::Folder) {
+        report_(path + ": cannot be read (it is a folder); the starting values are used");
+    }
     if (const std::string why = WhyKeptAside(read, text); !why.empty()) {
         keepAside_ = true;
         report_(path + ": " + why + "; the file is kept aside before the first change is written");

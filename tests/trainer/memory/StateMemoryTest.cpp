@@ -91,6 +91,10 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
          {"C:\\cure-trainer.ini: cannot be read (The process cannot access the file); the "
           "starting values are used" + keepAside},
          kBusyFilePatience, {keptAside}},
+        {"a folder where the file should be",
+         {{Outcome::Folder, {}, {}}}, 3, 6.0,
+         {"C:\\cure-trainer.ini: cannot be read (it is a folder); the starting values are used"},
+         {}, {}},
         {"random bytes", {Holding(random)}, 3, 6.0, {}, {}, {keptAside}},
         {"a file far larger than any settings file", {Holding(oversized)}, 7, 6.0,
          {"C:\\cure-trainer.ini: is larger than any settings file (over 65536 bytes); only its "
