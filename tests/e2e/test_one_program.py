@@ -3,6 +3,7 @@
 
 import configparser
 import os
+import signal
 import types
 
 from harness import TrainerTestCase, frontends_only
@@ -37,11 +38,7 @@ class OneProgramAtATime(TrainerTestCase):
         wait_until(lambda: self.xt.is_viewable(first.windows.mob_bar), STATE_TIMEOUT,
                    "the floating windows to hide with the main window", lambda shown: not shown)
 
-        frontend = self.session.frontend
-        second = self.session.desktop.spawn(
-            frontend.command(), log_name=f"{self.stem()}-second-program.log",
-            extra_env={**frontend.environment(), **first.settings_env, **RUSSIAN})
-        self.addCleanup(self.session.desktop.forget, second)
+        second = self.start_second(first)
         self.assertEqual(second.wait(START_TIMEOUT), 0)
 
         windows = first.find_windows(STATE_TIMEOUT)
@@ -50,6 +47,26 @@ class OneProgramAtATime(TrainerTestCase):
                    lambda active: active == windows.main)
         self.assertEqual(self.main_windows_shown(), [windows.main], "one set of windows")
         self.assertTrue(first.running())
+
+    def start_second(self, first):
+        frontend = self.session.frontend
+        second = self.session.desktop.spawn(
+            frontend.command(), log_name=f"{self.stem()}-second-program.log",
+            extra_env={**frontend.environment(), **first.settings_env, **RUSSIAN})
+        self.addCleanup(self.session.desktop.forget, second)
+        return second
+
+    def test_a_second_start_beside_a_hung_first_says_so_and_ends(self):
+        first = self.start_trainer()
+        os.killpg(first.process.pid, signal.SIGSTOP)
+        self.addCleanup(os.killpg, first.process.pid, signal.SIGCONT)
+        second = self.start_second(first)
+        self.assertEqual(second.wait(START_TIMEOUT), 1)
+        log = os.path.join(self.session.desktop.log_dir, f"{self.stem()}-second-program.log")
+        said = open(log, "rb").read().decode("utf-8")
+        self.assertIn("cure-trainer: another cure-trainer runs", said)
+        self.assertIn("does not answer; no second one is started", said)
+        self.assertEqual(len(self.main_windows_shown()), 1, "no second set of windows")
 
 
 class SettingsNeverLost(TrainerTestCase):
