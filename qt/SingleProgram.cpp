@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +40,12 @@ SingleProgram::SingleProgram(std::function<void()> bringToFront)
 
 SingleProgram::Start SingleProgram::Claim() {
     if (!lock_.tryLock(0)) {
-        // Another program holds the lock, or the folder takes none: either way no second
-        // set of windows.
-        return AskTheFirst() ? Start::Another : Start::Unanswered;
+        if (lock_.error() == QLockFile::LockFailedError) {
+            return AskTheFirst() ? Start::Another : Start::Unanswered;
+        }
+        // A runtime folder that takes no lock holds none either: no other program can be
+        // told of, and a player is better served by the program than by its refusal.
+        return Start::First;
     }
     const QString socket = name_ + QStringLiteral(".socket");
     // Left by a program that ended without removing it: the lock says it is gone.

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 // One program per user's desktop session: a second one would lay its four windows on
 // the first one's, and each would write its own state over the other's. The first

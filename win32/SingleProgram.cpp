@@ -35,7 +35,10 @@ SingleProgram::~SingleProgram() {
 
 SingleProgram::Start SingleProgram::Claim(const wchar_t* mainWindowClass) {
     mutex_ = CreateMutexW(nullptr, FALSE, kMutexName);
-    if (mutex_ != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
+    const DWORD error = GetLastError();
+    // Denied, the mutex is there, made by a program that runs with other rights; any
+    // other failure tells of no program, and a player is better served by this one.
+    if (mutex_ != nullptr ? error != ERROR_ALREADY_EXISTS : error != ERROR_ACCESS_DENIED) {
         return Start::First;
     }
     // The first program may still be starting, its mutex made but its window not yet.
