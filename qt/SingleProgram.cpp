@@ -23,10 +23,10 @@ QString SessionName() {
     }
     QString name = QStringLiteral("cure-trainer");
     for (const char c : display) {
-        name += QChar::isLetterOrNumber(static_cast<unsigned char>(c)) ? QLatin1Char(c) : QLatin1Char('_');
+        name += QChar::isLetterOrNumber(static_cast<unsigned char>(c)) ? QLatin1Char(c)
+                                                                       : QLatin1Char('_');
     }
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(name);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
 }
 
 } // namespace
@@ -75,8 +75,9 @@ bool SingleProgram::AskTheFirst() {
         QThread::msleep(50);
     }
     QByteArray answer;
-    while (socket.state() == QLocalSocket::ConnectedState && !answer.contains('\n') &&
-           socket.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
+    while (
+        socket.state() == QLocalSocket::ConnectedState && !answer.contains('\n') &&
+        socket.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)))) {
         answer += socket.readAll();
     }
     answer += socket.readAll();

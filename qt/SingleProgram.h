@@ -14,9 +14,9 @@
 class SingleProgram final : public QObject {
 public:
     enum class Start {
-        First,       // this is the one program
-        Another,     // the running one came to the front
-        Unanswered,  // one runs, but it did not answer
+        First,      // this is the one program
+        Another,    // the running one came to the front
+        Unanswered, // one runs, but it did not answer
     };
 
     // `bringToFront` runs in the first program whenever another start asks for it.

@@ -76,8 +76,8 @@ trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     const auto failed = [](DWORD error) {
         const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-        return trainer::FileRead{busy ? Outcome::Busy : Outcome::Failed, {},
-                                 SystemErrorText(error)};
+        return trainer::FileRead{
+            busy ? Outcome::Busy : Outcome::Failed, {}, SystemErrorText(error)};
     };
     if (!file.Valid()) {
         const DWORD error = GetLastError();

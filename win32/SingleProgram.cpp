@@ -46,7 +46,7 @@ SingleProgram::Start SingleProgram::Claim(const wchar_t* mainWindowClass) {
     for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
         if (const HWND window = FindWindowW(mainWindowClass, nullptr); window != nullptr) {
             return BringToFront(window, static_cast<DWORD>(deadline - now)) ? Start::Another
-                                                                             : Start::Unanswered;
+                                                                            : Start::Unanswered;
         }
         Sleep(kLookAgainMs);
     }

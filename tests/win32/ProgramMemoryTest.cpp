@@ -292,7 +292,8 @@ TEST_F(SettingsFolder, AFileHeldAllAlongIsKeptAsideOnceFreeAndNeverWrittenOver) 
     ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
     EXPECT_EQ(memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
     ASSERT_EQ(said.size(), 1U);
-    EXPECT_EQ(said[0], Narrow(path) + ": cannot be read (" + SystemErrorText(ERROR_SHARING_VIOLATION) +
+    EXPECT_EQ(said[0], Narrow(path) + ": cannot be read (" +
+                           SystemErrorText(ERROR_SHARING_VIOLATION) +
                            "); the starting values are used; the file is kept aside before the "
                            "first change is written");
 

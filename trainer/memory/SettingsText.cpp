@@ -85,8 +85,8 @@ std::string AsUtf8(std::string_view bytes) {
 } // namespace
 
 bool CaseBlindLess::operator()(std::string_view left, std::string_view right) const {
-    return std::ranges::lexicographical_compare(
-        left, right, [](char a, char b) { return Lower(a) < Lower(b); });
+    return std::ranges::lexicographical_compare(left, right,
+                                                [](char a, char b) { return Lower(a) < Lower(b); });
 }
 
 SettingsText ParseSettingsText(std::string_view bytes) {

@@ -62,9 +62,8 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
                                     std::span<const PixelRect> screens) {
     const std::string path = file_.ShownPath();
     const FileRead read = ReadPatiently();
-    const SettingsText text = read.Result == FileRead::Outcome::Read
-                                  ? ParseSettingsText(read.Bytes)
-                                  : SettingsText{};
+    const SettingsText text =
+        read.Result == FileRead::Outcome::Read ? ParseSettingsText(read.Bytes) : SettingsText{};
     if (read.Result == FileRead::Outcome::Folder) {
         report_(path + ": cannot be read (it is a folder); the starting values are used");
     }
@@ -118,8 +117,7 @@ void StateMemory::Keep(const RememberedState& state) {
     }
     SettingsValues values;
     WriteRememberedState(values, state);
-    const std::string problem =
-        file_.WriteWhole(FormatSettingsText(values.All(), file_.LineEnd()));
+    const std::string problem = file_.WriteWhole(FormatSettingsText(values.All(), file_.LineEnd()));
     if (!problem.empty()) {
         ReportWriteFailure(problem);
         return;

@@ -51,8 +51,8 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
         value = value * 1103515245U + 12345U;
         random += static_cast<char>(value >> 16);
     }
-    const std::string oversized = "[Settings]\nPause=7\n" + std::string(3 * kLargestSettingsFile, 'x') +
-                                  "\nReuse=4.5\n";
+    const std::string oversized =
+        "[Settings]\nPause=7\n" + std::string(3 * kLargestSettingsFile, 'x') + "\nReuse=4.5\n";
     const std::string keepAside = "; the file is kept aside before the first change is written";
     const std::string keptAside =
         "C:\\cure-trainer.ini: kept aside as C:\\cure-trainer.ini.unreadable; a new file is "
@@ -68,43 +68,80 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
     };
     const Case cases[] = {
         {"no file: the first run", {{Outcome::Missing, {}, {}}}, 3, 6.0, {}, {}, {}},
-        {"a readable file", {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")}, 7, 9.5, {}, {},
+        {"a readable file",
+         {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")},
+         7,
+         9.5,
+         {},
+         {},
          {}},
         {"an older file with decimal commas and other names' case",
-         {Holding("[settings]\nPAUSE=7\nMobCast=9,5\n")}, 7, 9.5, {}, {}, {}},
+         {Holding("[settings]\nPAUSE=7\nMobCast=9,5\n")},
+         7,
+         9.5,
+         {},
+         {},
+         {}},
         {"a file in UTF-16, as Notepad saves it",
          {Holding(std::string("\xff\xfe[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\r\0\n\0P\0a\0u\0s\0e\0=\0"
                               "7\0\r\0\n\0",
                               44))},
-         7, 6.0, {}, {}, {}},
+         7,
+         6.0,
+         {},
+         {},
+         {}},
         {"a file that cannot be read",
          {{Outcome::Failed, {}, "Access is denied."}},
-         3, 6.0,
+         3,
+         6.0,
          {"C:\\cure-trainer.ini: cannot be read (Access is denied.); the starting values are "
-          "used" + keepAside},
-         {}, {keptAside}},
+          "used" +
+          keepAside},
+         {},
+         {keptAside}},
         {"a file held by another program for a moment",
-         {kHeldByAnother, kHeldByAnother, kHeldByAnother, Holding("[Settings]\nPause=7\n")}, 7,
-         6.0, {}, std::chrono::milliseconds(150), {}},
+         {kHeldByAnother, kHeldByAnother, kHeldByAnother, Holding("[Settings]\nPause=7\n")},
+         7,
+         6.0,
+         {},
+         std::chrono::milliseconds(150),
+         {}},
         {"a file held by another program all along",
-         {kHeldByAnother}, 3, 6.0,
+         {kHeldByAnother},
+         3,
+         6.0,
          {"C:\\cure-trainer.ini: cannot be read (The process cannot access the file); the "
-          "starting values are used" + keepAside},
-         kBusyFilePatience, {keptAside}},
+          "starting values are used" +
+          keepAside},
+         kBusyFilePatience,
+         {keptAside}},
         {"a folder where the file should be",
-         {{Outcome::Folder, {}, {}}}, 3, 6.0,
+         {{Outcome::Folder, {}, {}}},
+         3,
+         6.0,
          {"C:\\cure-trainer.ini: cannot be read (it is a folder); the starting values are used"},
-         {}, {}},
+         {},
+         {}},
         {"random bytes", {Holding(random)}, 3, 6.0, {}, {}, {keptAside}},
-        {"a file far larger than any settings file", {Holding(oversized)}, 7, 6.0,
+        {"a file far larger than any settings file",
+         {Holding(oversized)},
+         7,
+         6.0,
          {"C:\\cure-trainer.ini: is larger than any settings file (over 65536 bytes); only its "
-          "first lines are read" + keepAside},
-         {}, {keptAside}},
+          "first lines are read" +
+          keepAside},
+         {},
+         {keptAside}},
         {"good values among garbage",
-         {Holding("[Settings]\nPause=7\nthis is no setting\n[MobBar\nMobCast=9.5\n")}, 7, 9.5,
+         {Holding("[Settings]\nPause=7\nthis is no setting\n[MobBar\nMobCast=9.5\n")},
+         7,
+         9.5,
          {"C:\\cure-trainer.ini: holds 2 lines that are not a setting; only what could be read "
-          "of it is used" + keepAside},
-         {}, {keptAside}},
+          "of it is used" +
+          keepAside},
+         {},
+         {keptAside}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +268,7 @@ TEST_F(StateMemoryTest, AFailedWriteIsTriedAgainForTheSameState) {
 
     memory.Keep(Stepped(4));
     EXPECT_NE(file.written.find("Pause=4\r\n"), std::string::npos) << "the state never reached "
-                                                                        "the file";
+                                                                      "the file";
 }
 
 } // namespace
