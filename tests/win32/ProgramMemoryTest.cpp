@@ -290,14 +290,14 @@ TEST_F(SettingsFolder, AFileHeldAllAlongIsKeptAsideOnceFreeAndNeverWrittenOver) 
     ASSERT_TRUE(held.Held());
     std::vector<std::string> said;
     ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
-    EXPECT_EQ(memory.Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
+    EXPECT_EQ(memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
     ASSERT_EQ(said.size(), 1U);
     EXPECT_EQ(said[0], Narrow(path) + ": cannot be read (" +
                            SystemErrorText(ERROR_SHARING_VIOLATION) +
                            "); the starting values are used; the file is kept aside before the "
                            "first change is written");
 
-    memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
+    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
     EXPECT_FALSE(Stored(path + L".unreadable")) << "still held: not moved";
     ASSERT_EQ(said.size(), 2U);
     EXPECT_TRUE(said[1].starts_with(Narrow(path) + ": cannot be written (the file that could not "
@@ -305,7 +305,7 @@ TEST_F(SettingsFolder, AFileHeldAllAlongIsKeptAsideOnceFreeAndNeverWrittenOver) 
         << said[1];
 
     held.LetGo();
-    memory.Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
+    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
     EXPECT_EQ(Stored(path + L".unreadable"), old);
     EXPECT_EQ(Recall(path).state.Pause, 9);
     ASSERT_EQ(said.size(), 3U);
