@@ -25,8 +25,8 @@ constexpr std::uint32_t kWindow = 100;
 constexpr int kPasses = 5;
 // A history window of 640 × 480 at 125 % scaling: the strip and the chart as wide as
 // the window, with 16-pixel text.
-constexpr trainer::history::Area kStrip{620, 120, 16};
-constexpr trainer::history::Area kChart{620, 240, 16};
+constexpr trainer::history::Area kStrip{620, 120, 16, 9};
+constexpr trainer::history::Area kChart{620, 240, 16, 9};
 
 // A player's run: mostly removals from 40 to 400 ms, now and then an early cure or a
 // landing left alone. Deterministic, so every run of the benchmark times the same work.

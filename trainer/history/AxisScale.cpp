@@ -28,4 +28,12 @@ AxisScale RoundScale(std::uint64_t largest, std::uint64_t least, int maxSteps) {
     }
 }
 
+int LabelWidth(std::uint64_t largest, int digitWidth) {
+    int digits = 1;
+    for (std::uint64_t rest = largest; rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    return (digits + 1) * std::max(digitWidth, 1);
+}
+
 } // namespace trainer::history

@@ -20,4 +20,8 @@ struct AxisScale {
 // most `maxSteps` steps (at least one) between 0 and its top.
 AxisScale RoundScale(std::uint64_t largest, std::uint64_t least, int maxSteps);
 
+// The pixels a tick's number takes on a scale that holds `largest`: its top may have one
+// digit more.
+int LabelWidth(std::uint64_t largest, int digitWidth);
+
 } // namespace trainer::history

@@ -31,23 +31,29 @@ std::size_t ColumnLevel(const EventColumns& columns, const ScaleMapping& toX) {
 } // namespace
 
 ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
+    const DelayFigures& delays = history.Delays();
+    const EventColumns& columns = history.Columns();
     const int line = std::max(area.lineHeight, 1);
-    const int left = 4 * line;
-    const int right = std::max(area.width - line, left + 1);
+    const int gap = 2 * std::max(area.digitWidth, 1);
+    const std::uint64_t largestDelay =
+        std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0, kLeastDelayTop);
+    const std::uint64_t largestEvent = std::max<std::uint64_t>(columns.EventCount(), kLeastEventTop);
+    const int eventLabelWidth = LabelWidth(largestEvent, area.digitWidth);
+    // The delays' numbers left of the plot, the last event's centred on its right edge.
+    const int left = LabelWidth(largestDelay, area.digitWidth) + 6;
+    const int right = std::max(area.width - std::max(line, eventLabelWidth / 2 + 2), left + 1);
     const int top = line + line / 2;
     const int axisY = std::max(area.height - (5 * line) / 2 - 2, top + 1);
     const int earlyRow = axisY + line / 2;
     const int notRemovedRow = axisY + line;
     const int labelTop = axisY + (3 * line) / 2;
 
-    const DelayFigures& delays = history.Delays();
-    const EventColumns& columns = history.Columns();
     ChartDrawing chart;
     chart.plot = {left, top, right - left, axisY - top};
-    chart.delayScale = RoundScale(delays.Count() > 0 ? delays.Worst() : 0, kLeastDelayTop,
-                                  std::max(1, (axisY - top) / (2 * line)));
-    chart.eventScale = RoundScale(columns.EventCount(), kLeastEventTop,
-                                  std::max(1, (right - left) / (5 * line)));
+    chart.delayScale =
+        RoundScale(largestDelay, kLeastDelayTop, std::max(1, (axisY - top) / (2 * line)));
+    chart.eventScale = RoundScale(largestEvent, kLeastEventTop,
+                                  std::max(1, (right - left) / (eventLabelWidth + gap)));
     const ScaleMapping toY{axisY, top - axisY, chart.delayScale.top};
     const ScaleMapping toX{left, right - left, chart.eventScale.top};
 

@@ -42,11 +42,13 @@ struct Label {
     bool operator==(const Label&) const = default;
 };
 
-// The area a drawing is laid out in, and the height of a line of its text.
+// The area a drawing is laid out in, the height of a line of its text and the width of
+// one of its digits (a font's digits are as wide as each other).
 struct Area {
     int width;
     int height;
     int lineHeight;
+    int digitWidth;
 };
 
 } // namespace trainer::history

@@ -33,7 +33,8 @@ inline constexpr std::string_view kCsvHeader = "№;Время, с;Событи�
 inline constexpr std::string_view kCsvRemoved = "снят";
 inline constexpr std::string_view kCsvTooEarly = "рано";
 inline constexpr std::string_view kCsvNotRemoved = "не снят";
-// The save dialog's file type and the name it suggests.
+// The save dialog's title, file type and the name it suggests.
+inline constexpr std::string_view kSaveDialogTitle = "Сохранить историю снятий";
 inline constexpr std::string_view kCsvFileType = "Таблица CSV";
 inline constexpr std::string_view kCsvSuggestedName = "история-снятий.csv";
 inline constexpr std::string_view kSaveFailed = "Не удалось сохранить файл";

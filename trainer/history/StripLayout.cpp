@@ -47,11 +47,16 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     const int medianRow = 2 * line + 2;
     const int markTop = medianRow + 2;
     const int axisY = std::max(area.height - 2 * line, markTop + 1);
+    const DelayFigures& delays = history.Delays();
+    const std::uint64_t largest = std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0,
+                                                          kLeastTop);
+    const int labelWidth = LabelWidth(largest, area.digitWidth);
+    const int gap = 2 * std::max(area.digitWidth, 1);
     const int left = zoneWidth + line;
-    const int right = std::max(area.width - 2 * line, left + 1);
+    // The last tick's number, centred on the axis's end, still inside.
+    const int right = std::max(area.width - labelWidth / 2 - 2, left + 1);
     const int span = right - left;
 
-    const DelayFigures& delays = history.Delays();
     StripDrawing strip;
     strip.earlyZone = {0, markTop, zoneWidth, axisY - markTop};
     const int zoneMiddle = (markTop + axisY) / 2;
@@ -60,8 +65,7 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     strip.earlyCount = {{zoneWidth / 2, zoneMiddle + line / 2}, Anchor::Center,
                         std::to_string(history.TooEarlyCount())};
 
-    strip.scale = RoundScale(delays.Count() > 0 ? delays.Worst() : 0, kLeastTop,
-                             std::max(1, span / (5 * line)));
+    strip.scale = RoundScale(largest, kLeastTop, std::max(1, span / (labelWidth + gap)));
     const ScaleMapping toX{left, span, strip.scale.top};
     strip.axis = {{left, axisY}, {right, axisY}};
     for (const std::uint64_t tick : strip.scale.Ticks()) {
