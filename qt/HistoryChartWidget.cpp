@@ -8,6 +8,7 @@
 #include <QPolygon>
 
 using namespace history_painting;
+namespace colours = trainer::history::colours;
 
 namespace {
 
@@ -26,13 +27,13 @@ void HistoryChartWidget::paintEvent(QPaintEvent*) {
     const trainer::history::ChartDrawing chart =
         trainer::history::LayOutChart(history_, AreaOf(*this));
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), ToQColor(colours::kBackground));
 
-    painter.setPen(kGrid);
+    painter.setPen(ToQColor(colours::kGrid));
     for (const trainer::history::Segment& line : chart.gridLines) {
         DrawSegment(painter, line);
     }
-    painter.setPen(kAxis);
+    painter.setPen(ToQColor(colours::kAxis));
     const trainer::history::Box& plot = chart.plot;
     painter.drawLine(plot.left, plot.top + plot.height, plot.left + plot.width,
                      plot.top + plot.height);
@@ -51,22 +52,24 @@ void HistoryChartWidget::paintEvent(QPaintEvent*) {
     for (const trainer::history::Segment& removal : chart.removals) {
         const int top = std::min(removal.from.y, removal.to.y);
         const int bottom = std::max(removal.from.y, removal.to.y);
-        painter.fillRect(removal.from.x - kDot, top - kDot, 2 * kDot + 1, bottom - top + 2 * kDot + 1,
-                         kRecent);
+        painter.fillRect(removal.from.x - kDot, top - kDot, 2 * kDot + 1,
+                         bottom - top + 2 * kDot + 1, ToQColor(colours::kRecent));
     }
     QPolygon mean;
     for (const trainer::history::Point& point : chart.runningMean) {
         mean << ToQPoint(point);
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kRunningMean, 2));
+    painter.setPen(QPen(ToQColor(colours::kRunningMean), 2));
     painter.drawPolyline(mean);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     for (const trainer::history::Point& point : chart.tooEarly) {
-        painter.fillRect(point.x - kDot, point.y - kDot, 2 * kDot + 1, 2 * kDot + 1, kEarly);
+        painter.fillRect(point.x - kDot, point.y - kDot, 2 * kDot + 1, 2 * kDot + 1,
+                         ToQColor(colours::kEarly));
     }
     for (const trainer::history::Point& point : chart.notRemoved) {
-        painter.fillRect(point.x - kDot, point.y - kDot, 2 * kDot + 1, 2 * kDot + 1, kNotRemoved);
+        painter.fillRect(point.x - kDot, point.y - kDot, 2 * kDot + 1, 2 * kDot + 1,
+                         ToQColor(colours::kNotRemoved));
     }
 }

@@ -24,13 +24,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The figures' names in the colours of what stands for them in the drawings, so the
-// list is the drawings' legend too. In the order the engine lists them.
-const QColor kFigureColours[] = {
-    history_painting::kRecent, history_painting::kEarly,      history_painting::kNotRemoved,
-    QColor(),                  history_painting::kMedian,     history_painting::kMean,
-    QColor(),                  history_painting::kRunningMean};
-
 } // namespace
 
 HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
@@ -47,9 +40,10 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history_);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* name = new QLabel(QString::fromStdString(lines[i].name), this);
-        if (i < std::size(kFigureColours) && kFigureColours[i].isValid()) {
+        const auto& colours = trainer::history::colours::kFigureColours;
+        if (i < std::size(colours) && colours[i].coloured) {
             QPalette palette = name->palette();
-            palette.setColor(QPalette::WindowText, kFigureColours[i]);
+            palette.setColor(QPalette::WindowText, history_painting::ToQColor(colours[i].colour));
             name->setPalette(palette);
         }
         auto* value = new QLabel(this);

@@ -105,8 +105,8 @@ void Print(std::uint32_t number, const Samples& samples) {
         const double figures = of(samples.figures);
         const double strip = of(samples.strip);
         const double chart = of(samples.chart);
-        std::printf("%8u %-7s %9.2f %9.2f %9.2f %9.2f %9.2f\n", number, what, event, figures,
-                    strip, chart, event + figures + strip + chart);
+        std::printf("%8u %-7s %9.2f %9.2f %9.2f %9.2f %9.2f\n", number, what, event, figures, strip,
+                    chart, event + figures + strip + chart);
     };
     row("median", Median);
     row("mean", [](std::vector<double> values) { return Mean(values); });

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "qt/HistoryWindow.h"
+
 #include "qt/HistoryChartWidget.h"
 #include "qt/HistoryPainting.h"
 #include "qt/HistoryStripWidget.h"
-#include "qt/HistoryWindow.h"
 #include "qt/MainWindow.h"
 #include "qt/ValueList.h"
 #include "trainer/history/StripLayout.h"
@@ -28,7 +29,9 @@ const QByteArray kHeader = QByteArrayLiteral("\xEF\xBB\xBF") +
 
 class HistoryWindowTest : public ::testing::Test {
 protected:
-    HistoryWindowTest() { history.SetOnChange([this] { window.Refresh(); }); }
+    HistoryWindowTest() {
+        history.SetOnChange([this] { window.Refresh(); });
+    }
 
     void SetUp() override {
         window.show();
@@ -71,7 +74,8 @@ TEST_F(HistoryWindowTest, IsAnOrdinaryResizableWindow) {
 TEST_F(HistoryWindowTest, ShowsARemovalAsItComes) {
     EXPECT_EQ(Figure(0), QStringLiteral("0"));
     EXPECT_EQ(Figure(3), QStringLiteral("—"));
-    EXPECT_EQ(StripColourAtLastMark(), history_painting::kBackground);
+    EXPECT_EQ(StripColourAtLastMark(),
+              history_painting::ToQColor(trainer::history::colours::kBackground));
 
     Remove(kStart + 6025, 140);
     Remove(kStart + 15'050, 60);
@@ -82,19 +86,22 @@ TEST_F(HistoryWindowTest, ShowsARemovalAsItComes) {
     for (int row = 0; row < 8; ++row) {
         EXPECT_EQ(Figure(row), expected[row]) << "figure " << row;
     }
-    EXPECT_EQ(StripColourAtLastMark(), history_painting::kRecent);
+    EXPECT_EQ(StripColourAtLastMark(),
+              history_painting::ToQColor(trainer::history::colours::kRecent));
 }
 
 TEST_F(HistoryWindowTest, EmptiesOnAReset) {
     Remove(kStart + 6025, 140);
     QApplication::processEvents();
-    ASSERT_EQ(StripColourAtLastMark(), history_painting::kRecent);
+    ASSERT_EQ(StripColourAtLastMark(),
+              history_painting::ToQColor(trainer::history::colours::kRecent));
 
     history.StatisticsReset();
     QApplication::processEvents();
     EXPECT_EQ(Figure(0), QStringLiteral("0"));
     EXPECT_EQ(Figure(4), QStringLiteral("—"));
-    EXPECT_EQ(StripColourAtLastMark(), history_painting::kBackground);
+    EXPECT_EQ(StripColourAtLastMark(),
+              history_painting::ToQColor(trainer::history::colours::kBackground));
 }
 
 TEST_F(HistoryWindowTest, SavesTheEventsWhereTheUserSays) {
@@ -104,8 +111,7 @@ TEST_F(HistoryWindowTest, SavesTheEventsWhereTheUserSays) {
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("история.csv"));
 
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("saveButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
     auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);

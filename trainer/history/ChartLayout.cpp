@@ -37,7 +37,8 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
     const int gap = 2 * std::max(area.digitWidth, 1);
     const std::uint64_t largestDelay =
         std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0, kLeastDelayTop);
-    const std::uint64_t largestEvent = std::max<std::uint64_t>(columns.EventCount(), kLeastEventTop);
+    const std::uint64_t largestEvent =
+        std::max<std::uint64_t>(columns.EventCount(), kLeastEventTop);
     const int eventLabelWidth = LabelWidth(largestEvent, area.digitWidth);
     // The delays' numbers left of the plot, the last event's centred on its right edge.
     const int left = LabelWidth(largestDelay, area.digitWidth) + 6;
@@ -84,8 +85,7 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
         const std::uint64_t last = std::min((i + 1) * width, events);
         const int x = toX(static_cast<double>(first + last) / 2.0);
         if (column.removals > 0) {
-            chart.removals.push_back(
-                {{x, toY(column.highestDelay)}, {x, toY(column.lowestDelay)}});
+            chart.removals.push_back({{x, toY(column.highestDelay)}, {x, toY(column.lowestDelay)}});
             removalsSoFar += column.removals;
         }
         if (removalsSoFar > 0) {

@@ -48,8 +48,8 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     const int markTop = medianRow + 2;
     const int axisY = std::max(area.height - 2 * line, markTop + 1);
     const DelayFigures& delays = history.Delays();
-    const std::uint64_t largest = std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0,
-                                                          kLeastTop);
+    const std::uint64_t largest =
+        std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0, kLeastTop);
     const int labelWidth = LabelWidth(largest, area.digitWidth);
     const int gap = 2 * std::max(area.digitWidth, 1);
     const int left = zoneWidth + line;
@@ -60,9 +60,10 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     StripDrawing strip;
     strip.earlyZone = {0, markTop, zoneWidth, axisY - markTop};
     const int zoneMiddle = (markTop + axisY) / 2;
-    strip.earlyName = {{zoneWidth / 2, zoneMiddle - line / 2}, Anchor::Center,
-                       std::string(texts::kEarlyZone)};
-    strip.earlyCount = {{zoneWidth / 2, zoneMiddle + line / 2}, Anchor::Center,
+    strip.earlyName = {
+        {zoneWidth / 2, zoneMiddle - line / 2}, Anchor::Center, std::string(texts::kEarlyZone)};
+    strip.earlyCount = {{zoneWidth / 2, zoneMiddle + line / 2},
+                        Anchor::Center,
                         std::to_string(history.TooEarlyCount())};
 
     strip.scale = RoundScale(largest, kLeastTop, std::max(1, span / (labelWidth + gap)));
@@ -87,9 +88,9 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
         const int medianX = toX(delays.Median());
         strip.averageLines = {{{meanX, meanRow}, {meanX, axisY}},
                               {{medianX, medianRow}, {medianX, axisY}}};
-        strip.averageNames = {{{meanX, meanRow}, Anchor::BottomCenter, std::string(texts::kMeanMarker)},
-                              {{medianX, medianRow}, Anchor::BottomCenter,
-                               std::string(texts::kMedianMarker)}};
+        strip.averageNames = {
+            {{meanX, meanRow}, Anchor::BottomCenter, std::string(texts::kMeanMarker)},
+            {{medianX, medianRow}, Anchor::BottomCenter, std::string(texts::kMedianMarker)}};
     }
     return strip;
 }

@@ -46,13 +46,11 @@ TEST(ChartLayout, PutsEveryEventInItsPlace) {
     EXPECT_EQ(chart.eventLabels[10], (Label{{389, 188}, Anchor::TopCenter, "10"}));
 
     // Event n at x 30 + 35.9n.
-    EXPECT_EQ(chart.removals,
-              (std::vector<Segment>{{{66, 94}, {66, 94}}, {{138, 15}, {138, 15}}}));
+    EXPECT_EQ(chart.removals, (std::vector<Segment>{{{66, 94}, {66, 94}}, {{138, 15}, {138, 15}}}));
     EXPECT_EQ(chart.tooEarly, (std::vector<Point>{{102, 178}}));
     EXPECT_EQ(chart.notRemoved, (std::vector<Point>{{174, 183}}));
     // 100 ms, then the mean of 100 and 200.
-    EXPECT_EQ(chart.runningMean,
-              (std::vector<Point>{{66, 94}, {102, 94}, {138, 54}, {174, 54}}));
+    EXPECT_EQ(chart.runningMean, (std::vector<Point>{{66, 94}, {102, 94}, {138, 54}, {174, 54}}));
 }
 
 TEST(ChartLayout, OfNoEventsIsAnEmptyPlot) {

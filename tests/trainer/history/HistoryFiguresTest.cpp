@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/history/HistoryFigures.h"
 
-#include <cstdint>
 #include "Removals.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@ namespace {
 
 using test::kStart;
 using test::Remove;
-
 
 std::vector<std::string> Values(const RemovalHistory& history) {
     std::vector<std::string> values;
@@ -29,10 +28,9 @@ TEST(HistoryFigures, NamesTheFiguresInRussianInTheirOrder) {
     for (const FigureLine& line : FigureLines(history)) {
         names.push_back(line.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Снято", "Рано", "Не снято", "Лучшее, мс",
-                                               "Медиана, мс", "Среднее, мс",
-                                               "Разброс (ст. откл.), мс",
-                                               "Среднее последних 10, мс"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Снято", "Рано", "Не снято", "Лучшее, мс", "Медиана, мс", "Среднее, мс",
+                         "Разброс (ст. откл.), мс", "Среднее последних 10, мс"}));
 }
 
 TEST(HistoryFigures, FollowFromTheRemovalsDelays) {
@@ -54,7 +52,9 @@ TEST(HistoryFigures, FollowFromTheRemovalsDelays) {
          {100, 100, 101},
          0,
          {"3", "0", "0", "100", "100", "100", "0", "100"}},
-        {"an even median of equal middles", {300, 90, 120, 120}, 0,
+        {"an even median of equal middles",
+         {300, 90, 120, 120},
+         0,
          {"4", "0", "0", "90", "120", "157", "83", "157"}},
         {"early cures only", {}, 3, {"0", "3", "0", "—", "—", "—", "—", "—"}},
         {"the last ten leave out the first two",
@@ -82,8 +82,8 @@ TEST(HistoryFigures, CountALandingAsNotRemovedUntilACureRemovesIt) {
     history.DotLanded(kStart + 9000);
     EXPECT_EQ(Values(history)[2], "2");
     history.DotRemoved(kStart + 9200, 200);
-    EXPECT_EQ(Values(history), (std::vector<std::string>{"1", "0", "1", "200", "200", "200", "0",
-                                                         "200"}));
+    EXPECT_EQ(Values(history),
+              (std::vector<std::string>{"1", "0", "1", "200", "200", "200", "0", "200"}));
     ASSERT_EQ(history.Events().size(), 2U);
     EXPECT_EQ(history.Events()[0].kind, EventKind::NotRemoved);
     EXPECT_EQ(history.Events()[1].kind, EventKind::Removed);
@@ -107,8 +107,8 @@ TEST(HistoryFigures, OfTenThousandRemovals) {
     }
     // 1 to 10 000: mean and median 5000.5, spread sqrt((10000² - 1) / 12) = 2886.75,
     // the last ten from 9991 to 10 000 with mean 9995.5.
-    EXPECT_EQ(Values(history), (std::vector<std::string>{"10000", "0", "0", "1", "5001", "5000",
-                                                         "2887", "9995"}));
+    EXPECT_EQ(Values(history),
+              (std::vector<std::string>{"10000", "0", "0", "1", "5001", "5000", "2887", "9995"}));
     EXPECT_EQ(history.Delays().Total(), 50'005'000U);
 }
 

@@ -42,18 +42,17 @@ TEST(StripLayout, PutsEachRemovalAtItsDelayOnARoundScale) {
     EXPECT_EQ(strip.unit, (Label{{20, 84}, Anchor::TopCenter, "мс"}));
 
     // 75 ms at 50 + 75 × 336 / 140, 140 ms at the axis's end.
-    EXPECT_EQ(strip.recentMarks, (std::vector<Segment>{{{230, 24}, {230, 80}},
-                                                       {{50, 24}, {50, 80}},
-                                                       {{386, 24}, {386, 80}}}));
-    EXPECT_EQ(strip.olderMarks, (std::vector<Segment>{{{50, 42}, {50, 80}},
-                                                      {{230, 42}, {230, 80}},
-                                                      {{386, 42}, {386, 80}}}));
+    EXPECT_EQ(strip.recentMarks,
+              (std::vector<Segment>{
+                  {{230, 24}, {230, 80}}, {{50, 24}, {50, 80}}, {{386, 24}, {386, 80}}}));
+    EXPECT_EQ(strip.olderMarks,
+              (std::vector<Segment>{
+                  {{50, 42}, {50, 80}}, {{230, 42}, {230, 80}}, {{386, 42}, {386, 80}}}));
     // The mean 71.7 ms, the median 75 ms.
     EXPECT_EQ(strip.averageLines,
               (std::vector<Segment>{{{222, 10}, {222, 80}}, {{230, 22}, {230, 80}}}));
-    EXPECT_EQ(strip.averageNames,
-              (std::vector<Label>{{{222, 10}, Anchor::BottomCenter, "ср"},
-                                  {{230, 22}, Anchor::BottomCenter, "мед"}}));
+    EXPECT_EQ(strip.averageNames, (std::vector<Label>{{{222, 10}, Anchor::BottomCenter, "ср"},
+                                                      {{230, 22}, Anchor::BottomCenter, "мед"}}));
 
     EXPECT_EQ(strip.earlyZone, (Box{0, 24, 40, 56}));
     EXPECT_EQ(strip.earlyName, (Label{{20, 47}, Anchor::Center, "рано"}));
