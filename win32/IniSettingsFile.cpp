@@ -3,6 +3,7 @@
 
 #include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
+#include "win32/WholeFile.h"
 
 #include <windows.h>
 
@@ -14,30 +15,6 @@ constexpr wchar_t kMissing[] = L"\uE000";
 // A value longer than this is cut here; no value the program writes comes near it, and
 // the cut one still fails its rule (it ends in "...").
 constexpr DWORD kLongestValue = 1 << 16;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (Valid()) {
-            CloseHandle(handle_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    // Closes the file now; false (with the last error set) when that failed.
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != FALSE;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 std::string LastErrorText() {
     return SystemErrorText(GetLastError());
@@ -63,22 +40,6 @@ std::string IniText(const std::map<std::string, std::string>& values) {
         text += key.substr(slash + 1) + '=' + value + "\r\n";
     }
     return text;
-}
-
-// Writes `text` to a new file at `path` and flushes it to the disk.
-std::string WriteWholeFile(const std::wstring& path, const std::string& text) {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return LastErrorText();
-    }
-    DWORD written = 0;
-    if (WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ==
-            FALSE ||
-        written != text.size() || FlushFileBuffers(file.Get()) == FALSE || !file.Close()) {
-        return LastErrorText();
-    }
-    return {};
 }
 
 } // namespace
@@ -147,17 +108,5 @@ std::string IniSettingsFile::Save() {
         GetLastError() != ERROR_ALREADY_EXISTS) {
         return "cannot make the folder " + Narrow(folder) + " (" + LastErrorText() + ")";
     }
-    // Beside the old file, on the same volume, so the move below is a rename.
-    const std::wstring newPath = path_ + L".new";
-    if (std::string problem = WriteWholeFile(newPath, IniText(pending_)); !problem.empty()) {
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    if (MoveFileExW(newPath.c_str(), path_.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-        std::string problem = LastErrorText();
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    return {};
+    return WriteFileWhole(path_, IniText(pending_));
 }

@@ -120,6 +120,9 @@ int Program::Run() {
     mainWindow_.Show(showCommand_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (mainWindow_.TranslateKey(message)) {
+            continue;
+        }
         // The main window's keys: Tab between its controls.
         if (IsDialogMessageW(mainWindow_.Handle(), &message) != FALSE) {
             continue;
