@@ -17,17 +17,19 @@ RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places)
 } // namespace
 
 Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
-    : timers_(timers), clock_(outsideTicks), view_(view),
+    : timers_(timers), clock_(outsideTicks), view_(view), history_(clock_.Now()),
       trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
+    trainer_.SetJudgementObserver(&history_);
 }
 
 Session::Session(const SessionTimers& timers, SessionView& view)
-    : timers_(timers), view_(view),
+    : timers_(timers), view_(view), history_(clock_.Now()),
       trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
+    trainer_.SetJudgementObserver(&history_);
 }
 
 void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {

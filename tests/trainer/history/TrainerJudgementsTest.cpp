@@ -9,13 +9,11 @@
 namespace trainer::test {
 namespace {
 
-// The history of a trainer on simulated time, counted from the moment the test began.
+// The session's history on simulated time, counted from the moment the session began,
+// which is when the test began.
 class TrainerJudgements : public TrainerScenario {
 protected:
-    TrainerJudgements() { sim.trainer.SetJudgementObserver(&history); }
-    ~TrainerJudgements() override { sim.trainer.SetJudgementObserver(nullptr); }
-
-    history::RemovalHistory history{static_cast<TickCount>(t0)};
+    history::RemovalHistory& history = sim.session.History();
 };
 
 // Landings of the default cycle, counted from ticking the box at t0: 6.025 s, 15.050 s,
@@ -26,12 +24,12 @@ constexpr std::uint64_t Landing(int cycle) {
 }
 
 TEST_F(TrainerJudgements, AreTheHistorysEventsWithTheirInstants) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     CureEndingAt(Landing(1) + 140);
     CureEndingAt(Landing(2) - 3000);
     CureEndingAt(Landing(2) + 60);
     RunTo(Landing(3) + 100);
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
 
     EXPECT_EQ(history::HistoryCsv(history.Events()), "\xEF\xBB\xBF"
                                                      "№;Время, с;Событие;Задержка, мс\r\n"
@@ -51,7 +49,7 @@ TEST_F(TrainerJudgements, AreTheHistorysEventsWithTheirInstants) {
 }
 
 TEST_F(TrainerJudgements, ACureEndingInTheLandingsTickRemovesItAtNoDelay) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     // The cure ends on the landing's tick, which the mob's timer runs first.
     CureEndingAt(Landing(1));
     RunTo(Landing(1) + 100);
@@ -62,16 +60,16 @@ TEST_F(TrainerJudgements, ACureEndingInTheLandingsTickRemovesItAtNoDelay) {
 }
 
 TEST_F(TrainerJudgements, TheResetButtonEmptiesTheHistory) {
-    sim.trainer.SetRepeating(true);
+    sim.session.SetRepeating(true);
     CureEndingAt(Landing(1) + 140);
     RunTo(Landing(1) + 500);
-    sim.trainer.SetRepeating(false);
+    sim.session.SetRepeating(false);
     ASSERT_EQ(history.Events().size(), 1U);
-    sim.trainer.ClearStatistics();
+    sim.session.ClearStatistics();
     EXPECT_TRUE(history.Events().empty());
     EXPECT_EQ(history.Delays().Count(), 0U);
     // The landing before the reset stays settled: a cure now removes nothing.
-    sim.trainer.StartCure();
+    sim.session.StartCure();
     RunTo(Landing(1) + 3000);
     EXPECT_TRUE(history.Events().empty());
     EXPECT_EQ(sim.State().DotsRemovedCount, 0);
