@@ -9,9 +9,8 @@ namespace trainer {
 namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places) {
-    return {settings.Pause,    settings.MobCast, settings.CharCast,
-            settings.Reuse,    places.MainWindow, places.MobBar,
-            places.CureBar,    places.CureButton};
+    return {settings.Pause,    settings.MobCast, settings.CharCast, settings.Reuse,
+            places.MainWindow, places.MobBar,    places.CureBar,    places.CureButton};
 }
 
 } // namespace
@@ -40,9 +39,9 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 
 void Session::Recall() {
     const std::vector<PixelRect> screens = desktop_->ScreenAreas();
-    const RememberedState state = memory_->Recall(
-        WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()), desktop_->Keeping(),
-        screens);
+    const RememberedState state =
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()),
+                        desktop_->Keeping(), screens);
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);

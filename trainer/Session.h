@@ -2,16 +2,16 @@
 #pragma once
 
 #include "trainer/CastBar.h"
-#include "trainer/desktop/PixelRect.h"
-#include "trainer/memory/RememberedStateFile.h"
 #include "trainer/Settings.h"
-#include "trainer/memory/StateMemory.h"
 #include "trainer/TickCount.h"
 #include "trainer/TickStampClock.h"
 #include "trainer/Timer.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
+#include "trainer/desktop/PixelRect.h"
 #include "trainer/history/RemovalHistory.h"
+#include "trainer/memory/RememberedStateFile.h"
+#include "trainer/memory/StateMemory.h"
 
 #include <chrono>
 #include <string>
