@@ -3,34 +3,11 @@
 
 #include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
+#include "win32/WholeFile.h"
 
 #include <windows.h>
 
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (Valid()) {
-            CloseHandle(handle_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    // Closes the file now; false (with the last error set) when that failed.
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != FALSE;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 std::string LastErrorText() {
     return SystemErrorText(GetLastError());
@@ -39,22 +16,6 @@ std::string LastErrorText() {
 std::wstring FolderOf(const std::wstring& path) {
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
-}
-
-// Writes `text` to a new file at `path` and flushes it to the disk.
-std::string WriteWholeFile(const std::wstring& path, const std::string& text) {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return LastErrorText();
-    }
-    DWORD written = 0;
-    if (WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ==
-            FALSE ||
-        written != text.size() || FlushFileBuffers(file.Get()) == FALSE || !file.Close()) {
-        return LastErrorText();
-    }
-    return {};
 }
 
 } // namespace
@@ -132,17 +93,5 @@ std::string IniSettingsFile::WriteWhole(const std::string& text) {
         GetLastError() != ERROR_ALREADY_EXISTS) {
         return "cannot make the folder " + Narrow(folder) + " (" + LastErrorText() + ")";
     }
-    // Beside the old file, on the same volume, so the move below is a rename.
-    const std::wstring newPath = path_ + L".new";
-    if (std::string problem = WriteWholeFile(newPath, text); !problem.empty()) {
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    if (MoveFileExW(newPath.c_str(), path_.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-        std::string problem = LastErrorText();
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    return {};
+    return WriteFileWhole(path_, text);
 }

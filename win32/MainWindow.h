@@ -31,6 +31,8 @@ struct MainWindowEvents {
     std::function<void()> moved;          // the window moved
     std::function<void()> placed;         // a move the system ran has ended
     std::function<void()> closed;         // the window's close: the program ends
+    // The statistics list's context menu item, or Ctrl+H: show the removal history.
+    std::function<void()> historyRequested;
 };
 
 // The main window: the settings, the repeat switch, the statistics and the result, the
@@ -51,6 +53,9 @@ public:
     void ShowResult(const std::string& caption, bool visible);
     void ShowStatistics(const std::vector<std::string>& lines);
     void SetResetEnabled(bool enabled);
+    // The main window's keys that work wherever the focus is in the program (Ctrl+H):
+    // true when `message` was one and has been handled. The message loop asks first.
+    bool TranslateKey(MSG& message);
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -62,6 +67,8 @@ private:
     void CheckFirstShow();
     void Paint();
     void BitBtn1Click();
+    void OfferHistory(POINT at);
+    void RequestHistory();
 
     // A control and its place in design pixels.
     struct LaidControl {
@@ -88,4 +95,5 @@ private:
     RECT restorePlace_{};
     PlaceWatch placeWatch_;
     std::vector<LaidControl> layout_;
+    HACCEL keys_ = nullptr;
 };
