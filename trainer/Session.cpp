@@ -38,32 +38,70 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 }
 
 void Session::Recall() {
-    const std::vector<PixelRect> screens = desktop_->ScreenAreas();
     const RememberedState state =
         memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()),
-                        desktop_->Keeping(), screens);
+                        desktop_->Keeping(), desktop_->ScreenAreas());
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);
     trainer_.SetMobCastTime(state.MobCast);
     trainer_.SetCureCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
-    // A remembered place is a place asked for like the design's: the same rule keeps it
-    // on the usable desktop.
+    chosen_ = {state.MainWindow, state.MobBar, state.CharBar, state.CureButton};
+    PlaceChosen();
+}
+
+// A remembered place is a place asked for like the design's: the same rule keeps it on
+// the usable desktop. Where that rule moved a window, the place the user chose is still
+// the one remembered, and the window goes back there once the screens allow it.
+void Session::PlaceChosen() {
+    const std::vector<PixelRect> screens = desktop_->ScreenAreas();
     const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
-    desktop_->PlaceWindows({fitted(state.MainWindow), fitted(state.MobBar), fitted(state.CharBar),
-                            fitted(state.CureButton)});
+    desktop_->PlaceWindows({fitted(chosen_.MainWindow), fitted(chosen_.MobBar),
+                            fitted(chosen_.CureBar), fitted(chosen_.CureButton)});
+    // A frontend may fit them further, in pixels of its own.
+    shown_ = desktop_->PlacesNow();
+}
+
+void Session::ScreensChanged() {
+    if (desktop_ == nullptr) {
+        return;
+    }
+    // A drag that has not been kept yet is the user's before the windows move.
+    if (timers_.settle.Enabled()) {
+        KeepNow();
+    }
+    PlaceChosen();
+}
+
+void Session::WindowsFitted() {
+    if (desktop_ != nullptr) {
+        shown_ = desktop_->PlacesNow();
+    }
+}
+
+// A window that is where the session put it has not been moved by the user since: its
+// chosen place stays. One that is elsewhere the user has put there.
+void Session::TakeUsersPlaces() {
+    const WindowPlaces now = desktop_->PlacesNow();
+    const auto take = [](PixelRect& chosen, const PixelRect& shown, const PixelRect& current) {
+        if (current != shown) {
+            chosen = current;
+        }
+    };
+    take(chosen_.MainWindow, shown_.MainWindow, now.MainWindow);
+    take(chosen_.MobBar, shown_.MobBar, now.MobBar);
+    take(chosen_.CureBar, shown_.CureBar, now.CureBar);
+    take(chosen_.CureButton, shown_.CureButton, now.CureButton);
+    shown_ = now;
 }
 
 void Session::KeepNow() {
     timers_.settle.SetEnabled(false);
     if (memory_ != nullptr) {
-        memory_->Keep(StateNow());
+        TakeUsersPlaces();
+        memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_));
     }
-}
-
-RememberedState Session::StateNow() const {
-    return WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow());
 }
 
 void Session::Start() {

@@ -92,6 +92,12 @@ public:
     void WindowMoved();
     // A move or a resize has ended for sure (the end of a system's move loop).
     void WindowsPlaced();
+    // Screens came, went or changed their size: each window goes to the place the user
+    // chose for it, as far as the screens now allow.
+    void ScreensChanged();
+    // The frontend moved windows onto the screens by itself: where they are now is not
+    // the user's choice.
+    void WindowsFitted();
     // The program is about to end (its main window closed, the user logging off): a
     // change still waiting to be kept is kept.
     void Close();
@@ -117,10 +123,11 @@ public:
 
 private:
     void Recall();
+    void PlaceChosen();
+    void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
     void KeepSoon();
-    RememberedState StateNow() const;
 
     SessionTimers timers_;
     TickStampClock clock_;
@@ -132,6 +139,10 @@ private:
     Trainer trainer_;
     StateMemory* memory_ = nullptr;
     SessionDesktop* desktop_ = nullptr;
+    // Where the user put the windows (or the design, or the last run), and where they
+    // were last put on the screens there are: not the same where a place lies off them.
+    WindowPlaces chosen_;
+    WindowPlaces shown_;
 };
 
 } // namespace trainer

@@ -9,6 +9,7 @@
 #include "trainer/Design.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }}
 // A desktop of one screen whose windows are wherever they were last put.
 class FakeDesktop final : public SessionDesktop {
 public:
-    std::vector<PixelRect> ScreenAreas() const override { return {{0, 0, 1600, 1000}}; }
+    std::vector<PixelRect> ScreenAreas() const override { return screens; }
     WindowsKeeping Keeping() const override { return {kAllOver, kAllOver, kAllOver, kAllOver}; }
     WindowPlaces PlacesNow() const override { return places; }
     void PlaceWindows(const WindowPlaces& placed) override {
@@ -31,6 +32,7 @@ public:
 
     WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
                         kDesignState.CureButton};
+    std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
     int placings = 0;
 };
 
@@ -148,6 +150,136 @@ TEST_F(SessionMemory, WithoutAFileMovesStartNoWait) {
     EXPECT_FALSE(sim.tSettle.Enabled());
     sim.session.SetPause(9);
     EXPECT_EQ(sim.tMobCastPause.Interval(), 9000u);
+}
+
+// A laptop's screen, where the design's main window and cure button do not fit.
+const PixelRect kSmallScreen{0, 0, 1280, 720};
+const PixelRect kMainWindowFitted{692, 440, 588, 280};
+const PixelRect kCureButtonFitted{588, 679, 87, 41};
+
+// Only what the user does is remembered: a window the screen keeps elsewhere shows where
+// it fits, and the file keeps the place the user chose (or none).
+TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
+    enum class Then { Close, StepAndClose, DragCureButtonAndClose };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> stored;
+        Then then;
+        PixelRect mobBarShown;
+        int saves;
+        std::map<std::string, std::string> written; // some of the keys after the run
+    };
+    const std::map<std::string, std::string> mobBarOverTheEdge{
+        {"MobBar/Left", "1200"}, {"MobBar/Top", "600"}, {"MobBar/Width", "300"},
+        {"MobBar/Height", "30"}};
+    const Case cases[] = {
+        {"a remembered place over the edge, closed untouched",
+         mobBarOverTheEdge,
+         Then::Close,
+         {980, 600, 300, 30},
+         0,
+         {{"MobBar/Left", "1200"}, {"MobBar/Top", "600"}}},
+        {"a remembered place over the edge, a setting stepped",
+         mobBarOverTheEdge,
+         Then::StepAndClose,
+         {980, 600, 300, 30},
+         1,
+         {{"MobBar/Left", "1200"}, {"Settings/Pause", "4"}}},
+        {"no file, closed untouched", {}, Then::Close, kDesignState.MobBar, 0, {}},
+        {"no file, a setting stepped: the design's places, not the fitted ones",
+         {},
+         Then::StepAndClose,
+         kDesignState.MobBar,
+         1,
+         {{"MainWindow/Left", "759"}, {"MainWindow/Top", "495"}, {"CureButton/Top", "699"}}},
+        {"no file, the cure button dragged: its new place, the others' chosen ones",
+         {},
+         Then::DragCureButtonAndClose,
+         kDesignState.MobBar,
+         1,
+         {{"CureButton/Left", "20"}, {"CureButton/Top", "30"}, {"MainWindow/Left", "759"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = {};
+        file.stored = c.stored;
+        desktop = {};
+        desktop.screens = {kSmallScreen};
+        said.clear();
+        sim::SimulatedTrainer run;
+        memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
+        run.session.Remember(*memory, desktop);
+
+        EXPECT_EQ(desktop.places.MobBar, c.mobBarShown);
+        EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+        EXPECT_EQ(desktop.places.CureButton, kCureButtonFitted);
+        switch (c.then) {
+        case Then::Close:
+            run.AdvanceBy(10 * design::kSettleMs);
+            break;
+        case Then::StepAndClose:
+            run.session.SetPause(4);
+            break;
+        case Then::DragCureButtonAndClose:
+            desktop.places.CureButton = {20, 30, 87, 41};
+            run.session.WindowMoved();
+            run.session.WindowsPlaced();
+            break;
+        }
+        run.session.Close();
+
+        EXPECT_EQ(file.saves, c.saves);
+        EXPECT_TRUE(said.empty()) << said.front();
+        for (const auto& [key, value] : c.written) {
+            EXPECT_EQ(file.stored[key], value) << key;
+        }
+        if (c.saves == 0) {
+            EXPECT_EQ(file.stored, c.stored) << "the file as it was";
+        }
+    }
+}
+
+TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
+    desktop.screens = {kSmallScreen};
+    Remember();
+    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+
+    // The user moves the mob bar on the small screen, then docks the laptop.
+    desktop.places.MobBar = {40, 50, 236, 24};
+    sim.session.WindowMoved();
+    sim.AdvanceBy(design::kSettleMs);
+    ASSERT_EQ(file.saves, 1);
+    desktop.screens = {{0, 0, 1920, 1080}};
+    sim.session.ScreensChanged();
+
+    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
+    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
+    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_EQ(file.stored["MobBar/Left"], "40");
+
+    // And back onto the small screen: fitted again, nothing written.
+    desktop.screens = {kSmallScreen};
+    sim.session.ScreensChanged();
+    sim.session.Close();
+    EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    EXPECT_EQ(file.saves, 1);
+}
+
+// A frontend that fits a window by itself, in its own pixels, has not moved it for the
+// user.
+TEST_F(SessionMemory, AFitTheFrontendMadeIsNotTheUsersPlace) {
+    Remember();
+    desktop.places.MainWindow = {700, 400, 588, 280};
+    sim.session.WindowsFitted();
+    sim.session.WindowMoved();
+    sim.AdvanceBy(design::kSettleMs);
+    sim.session.SetPause(5);
+    sim.session.Close();
+
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_EQ(file.stored["Settings/Pause"], "5");
 }
 
 } // namespace
