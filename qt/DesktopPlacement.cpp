@@ -64,6 +64,7 @@ void DesktopPlacement::FitSoon() {
     fitPending_ = true;
     QTimer::singleShot(0, this, [this] {
         fitPending_ = false;
+        emit screensChanged();
         if (window_.isVisible()) {
             Fit();
         }
@@ -80,6 +81,7 @@ void DesktopPlacement::Fit() {
     if (fitted.Left != frame.x() || fitted.Top != frame.y()) {
         window_.move(fitted.Left, fitted.Top);
     }
+    emit this->fitted();
 }
 
 bool DesktopPlacement::eventFilter(QObject* watched, QEvent* event) {

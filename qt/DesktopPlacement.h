@@ -20,6 +20,13 @@ public:
     // Moves the window the least distance onto the usable desktop, if it is not there.
     void Fit();
 
+signals:
+    // The screens changed, before the window is fitted to them.
+    void screensChanged();
+    // The window was fitted to the screens (moved or left where it was): where it is now
+    // is not a place the user chose.
+    void fitted();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 #include "qt/Program.h"
 
 #include "qt/Clipboard.h"
+#include "qt/DesktopPlacement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -42,6 +43,7 @@ Program::Program(const QString& settingsFile)
         }
         QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
                          [this] { session_.WindowMoved(); });
+        ConnectPlacements();
     }
     mobBarWindow_.show();
     charBarWindow_.show();
@@ -65,6 +67,19 @@ void Program::ConnectTimers() {
     reuseTimer_.SetOnTimer([this](TPrecisionTimer&) { session_.OnReuseTick(); });
     QObject::connect(&settleTimer_, &QTimer::timeout, &wiring_,
                      [this] { session_.OnSettleTick(); });
+}
+
+// Each window keeps itself on the screens; the session knows which places are the
+// user's, and puts the windows back there when the screens change.
+void Program::ConnectPlacements() {
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_}) {
+        const auto* placement = window->findChild<DesktopPlacement*>();
+        QObject::connect(placement, &DesktopPlacement::fitted, &wiring_,
+                         [this] { session_.WindowsFitted(); });
+    }
+    QObject::connect(mainWindow_.findChild<DesktopPlacement*>(), &DesktopPlacement::screensChanged,
+                     &wiring_, [this] { session_.ScreensChanged(); });
 }
 
 void Program::ConnectWindows() {

@@ -61,6 +61,7 @@ private:
     void PlaceWindows(const trainer::WindowPlaces& places) override;
 
     void ConnectTimers();
+    void ConnectPlacements();
     void ConnectWindows();
     void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.

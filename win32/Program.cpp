@@ -112,7 +112,11 @@ MainWindowEvents Program::MainEvents() {
         KeepHistoryWithMain(!minimized);
     };
     events.historyRequested = [this] { ShowHistory(); };
-    events.screensChanged = [this] { FitWindowsToScreens(); };
+    events.screensChanged = [this] {
+        // Back to the places the user chose, as far as the screens now allow.
+        session_.ScreensChanged();
+        FitWindowsToScreens();
+    };
     events.moved = [this] { session_.WindowMoved(); };
     events.placed = [this] { session_.WindowsPlaced(); };
     events.closed = [this] {
@@ -230,6 +234,7 @@ void Program::FitWindowsToScreens() {
     FitToScreens(mobBarWindow_.Handle());
     FitToScreens(charBarWindow_.Handle());
     FitToScreens(cureButtonWindow_.Handle());
+    session_.WindowsFitted();
 }
 
 void Program::ShowSettings(const trainer::Settings& settings) {

@@ -9,7 +9,7 @@ from dataclasses import replace
 
 from harness import TrainerTestCase, frontends_only
 from scaling import DPI, scaled_rect
-from trainer_app import MAIN_CLIENT
+from trainer_app import CHAR_CAST_EDIT, MAIN_CLIENT
 from waiting import wait_until
 from xtools import Rect
 
@@ -17,6 +17,7 @@ SCREEN = scaled_rect(0, 0, 1600, 1000)  # the suite's screen
 SMALL_SCREEN = scaled_rect(0, 0, 800, 600)
 PLACE_TIMEOUT = 5.0
 MOVE_TIMEOUT = 3.0
+EXIT_TIMEOUT = 5.0
 
 
 def inside(outer, rect):
@@ -43,6 +44,38 @@ class SmallScreens(TrainerTestCase):
         self.use_small_screen()
         trainer = self.start_trainer()
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
+
+    def close(self, trainer):
+        self.xt.close_request(trainer.windows.main)
+        self.assertEqual(trainer.process.wait(EXIT_TIMEOUT), 0)
+
+    def stored_bytes(self, trainer):
+        try:
+            with open(trainer.settings_file, "rb") as file:
+                return file.read()
+        except FileNotFoundError:
+            return None
+
+    def test_a_run_on_a_small_screen_that_changes_nothing_leaves_the_file_as_it_was(self):
+        # A first run on the suite's screen leaves a file with a setting stepped.
+        first = self.start_trainer()
+        first.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up")
+        self.close(first)
+        remembered = self.stored_bytes(first)
+        self.assertIsNotNone(remembered)
+
+        self.use_small_screen()
+        second = self.start_trainer(settings_of=first)
+        self.assert_all_four_inside(second, SMALL_SCREEN)
+        self.close(second)
+        self.assertEqual(self.stored_bytes(second), remembered,
+                         "the layout the user had, not the places fitted to the small screen")
+
+        fresh = self.start_trainer()
+        self.assert_all_four_inside(fresh, SMALL_SCREEN)
+        self.close(fresh)
+        self.assertIsNone(self.stored_bytes(fresh), "nothing changed, no file written")
 
     @frontends_only("qt", reason="Wine updates its monitors when the X screen changes size, "
                                  "but sends the program no WM_DISPLAYCHANGE to refit by")
