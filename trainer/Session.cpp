@@ -64,14 +64,11 @@ void Session::PlaceChosen() {
 }
 
 void Session::ScreensChanged() {
-    if (desktop_ == nullptr) {
-        return;
+    // A window manager moves windows by itself when the screens change, before the
+    // program hears of it: such a move is not the user's, and is not taken.
+    if (desktop_ != nullptr) {
+        PlaceChosen();
     }
-    // A drag that has not been kept yet is the user's before the windows move.
-    if (timers_.settle.Enabled()) {
-        KeepNow();
-    }
-    PlaceChosen();
 }
 
 void Session::WindowsFitted() {

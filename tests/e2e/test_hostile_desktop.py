@@ -79,10 +79,19 @@ class SmallScreens(TrainerTestCase):
 
     @frontends_only("qt", reason="Wine updates its monitors when the X screen changes size, "
                                  "but sends the program no WM_DISPLAYCHANGE to refit by")
-    def test_when_the_screen_shrinks_all_four_move_onto_it(self):
+    def test_when_the_screen_shrinks_all_four_move_onto_it_and_come_back_after(self):
         trainer = self.start_trainer()
+        windows = dict(trainer.windows.floating(), main=trainer.windows.main)
+
+        def frames():
+            return {name: self.xt.frame_rect(window) for name, window in windows.items()}
+
+        opened = frames()
         self.use_small_screen()
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
+        self.xt.set_screen_size(SCREEN.width, SCREEN.height)
+        wait_until(frames, PLACE_TIMEOUT, f"all four back where they opened: {opened}",
+                   lambda found: found == opened)
 
     @frontends_only("qt", reason="Qt's scale factor; the Windows program does not scale itself")
     def test_at_twice_the_scale_all_four_lie_wholly_on_the_screen(self):

@@ -258,9 +258,13 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     EXPECT_EQ(file.stored["MainWindow/Left"], "759");
     EXPECT_EQ(file.stored["MobBar/Left"], "40");
 
-    // And back onto the small screen: fitted again, nothing written.
+    // And back onto the small screen, where the window manager first moves the main
+    // window by itself: fitted again, nothing written.
     desktop.screens = {kSmallScreen};
+    desktop.places.MainWindow.Left = 600;
+    sim.session.WindowMoved();
     sim.session.ScreensChanged();
+    sim.AdvanceBy(design::kSettleMs);
     sim.session.Close();
     EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
     EXPECT_EQ(file.saves, 1);
