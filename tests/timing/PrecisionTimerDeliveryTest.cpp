@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "AppliedPriority.h"
 #include "TestEventLoop.h"
 #include "TickLog.h"
 #include "timing/PrecisionTimer.h"
@@ -7,6 +8,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -23,18 +30,32 @@ TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
     EXPECT_FALSE(timer.HasOnTick());
 }
 
-TEST(PrecisionTimerDelivery, KeepsThePriorityItIsGivenBeforeAndWhileRunning) {
+// What the system shows for the worker at the lowest and at a high priority. Ordinary
+// Linux threads (SCHED_OTHER) have one static priority, so there only the lowest level
+// differs: it runs the worker when nothing else wants the CPU.
+#ifdef _WIN32
+constexpr int kAppliedIdle = THREAD_PRIORITY_IDLE;
+constexpr int kAppliedHighest = THREAD_PRIORITY_HIGHEST;
+#else
+constexpr int kAppliedIdle = SCHED_IDLE;
+constexpr int kAppliedHighest = SCHED_OTHER;
+#endif
+
+TEST(PrecisionTimerDelivery, RunsItsWorkerAtThePriorityGivenBeforeAndWhileRunning) {
     TestEventLoop loop;
     PrecisionTimer timer(loop);
     int ticks = 0;
     timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
-    timer.SetPriority(ThreadPriority::Highest);
+    timer.SetPriority(ThreadPriority::Idle);
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    EXPECT_EQ(timer.Priority(), ThreadPriority::Highest);
-    timer.SetPriority(ThreadPriority::Idle);
-    EXPECT_EQ(timer.Priority(), ThreadPriority::Idle);
-    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s)) << "the idle worker still ticks";
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s)) << "the idle worker still ticks";
+    EXPECT_EQ(AppliedPriorityOfThreadNamed(PrecisionTimer::kThreadName), kAppliedIdle);
+
+    timer.SetPriority(ThreadPriority::Highest);
+    const int ticksBefore = ticks;
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= ticksBefore + 3; }, 5s));
+    EXPECT_EQ(AppliedPriorityOfThreadNamed(PrecisionTimer::kThreadName), kAppliedHighest);
 }
 
 TEST(PrecisionTimerDelivery, RunsEveryTickOnTheOwnersThread) {
@@ -177,7 +198,8 @@ TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnTicksOnceItGetsAPositiveInter
 // not leave the worker waiting for it: the next ticks come as usual.
 struct LostTickCase {
     const char* name;
-    void (*loseTicks)(TestEventLoop&);
+    // Returns how many ticks were lost.
+    std::size_t (*loseTicks)(TestEventLoop&);
 };
 
 void PrintTo(const LostTickCase& c, std::ostream* os) {
@@ -193,7 +215,8 @@ TEST_P(LostTickTest, TheTimerTicksOnAfterwards) {
     timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    GetParam().loseTicks(loop);
+    const std::size_t lost = GetParam().loseTicks(loop);
+    ASSERT_GT(lost, 0U) << "no tick was lost, so nothing was tested";
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s));
 }
@@ -201,16 +224,19 @@ TEST_P(LostTickTest, TheTimerTicksOnAfterwards) {
 INSTANTIATE_TEST_SUITE_P(Delivery, LostTickTest,
                          testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
                                                       [](TestEventLoop& loop) {
+                                                          std::size_t dropped = 0;
                                                           for (int i = 0; i < 5; ++i) {
                                                               std::this_thread::sleep_for(12ms);
-                                                              loop.DropPending();
+                                                              dropped += loop.DropPending();
                                                           }
+                                                          return dropped;
                                                       }},
                                          LostTickCase{"RefusedByTheOwner",
                                                       [](TestEventLoop& loop) {
                                                           loop.SetRefusing(true);
                                                           std::this_thread::sleep_for(50ms);
                                                           loop.SetRefusing(false);
+                                                          return loop.Refused();
                                                       }}),
                          [](const testing::TestParamInfo<LostTickCase>& testInfo) {
                              return testInfo.param.name;
