@@ -9,8 +9,7 @@ namespace trainer {
 
 // Lets the trainer switch a precision timer of either frontend (the Qt one on Linux,
 // timing::PrecisionTimer on Windows), which keeps the trainer's timer rules by itself.
-template <class PrecisionTimer>
-class TimerAdapter final : public Timer {
+template <class PrecisionTimer> class TimerAdapter final : public Timer {
 public:
     explicit TimerAdapter(PrecisionTimer& timer) : timer_(timer) {}
 

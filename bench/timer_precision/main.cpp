@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     std::printf("\nUI thread busy %.1f %% of the run (both timers' handlers and the hand-over)\n",
                 100.0 * run.uiCpuShare);
     std::printf("%s\n\n", run.timerThread
-                                ? "Timer thread: its wake-ups are not counted on this platform"
-                                : "Timer thread: none (the kernel wakes the UI thread at each tick)");
+                              ? "Timer thread: its wake-ups are not counted on this platform"
+                              : "Timer thread: none (the kernel wakes the UI thread at each tick)");
 
     // The qtimer_ keys hold the standard timer's figures, whichever it is.
     std::printf("{\"load\": %s, \"ticks\": %zu, \"precision_p50_ms\": %.3f, "

@@ -105,7 +105,8 @@ TEST(PrecisionTimer, SwitchedOnItAsksTheKernelForAShortSliceForTheUiThread) {
     } attr{};
     ASSERT_EQ(syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0U), 0);
     EXPECT_EQ(attr.runtime, 100'000U) << "ns";
-    EXPECT_EQ(attr.policy, 0U) << "an ordinary thread (SCHED_OTHER), with no larger share of the CPU";
+    EXPECT_EQ(attr.policy, 0U)
+        << "an ordinary thread (SCHED_OTHER), with no larger share of the CPU";
 }
 
 TEST(PrecisionTimer, NoTickRunsAfterASwitchOffEvenOneAlreadyDue) {

@@ -14,9 +14,9 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
@@ -131,9 +131,8 @@ private:
     void Create(std::size_t i) {
         auto timer = std::make_unique<PrecisionTimer>();
         live_.insert(timer.get());
-        timer->SetOnTick([this, sender = timer.get()](timing::TickClock::time_point) {
-            Tick(*sender);
-        });
+        timer->SetOnTick(
+            [this, sender = timer.get()](timing::TickClock::time_point) { Tick(*sender); });
         timer->SetInterval(static_cast<std::uint32_t>(Pick(1, 30)));
         slots_[i] = {std::move(timer), false};
     }

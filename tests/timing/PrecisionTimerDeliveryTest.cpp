@@ -20,6 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using timing::PrecisionTimer;
 using timing::ThreadPriority;
+using Clock = timing::TickClock;
 
 TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
     TestEventLoop loop;
@@ -221,25 +222,28 @@ TEST_P(LostTickTest, TheTimerTicksOnAfterwards) {
     EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, LostTickTest,
-                         testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
-                                                      [](TestEventLoop& loop) {
-                                                          std::size_t dropped = 0;
-                                                          for (int i = 0; i < 5; ++i) {
-                                                              std::this_thread::sleep_for(12ms);
-                                                              dropped += loop.DropPending();
-                                                          }
-                                                          return dropped;
-                                                      }},
-                                         LostTickCase{"RefusedByTheOwner",
-                                                      [](TestEventLoop& loop) {
-                                                          loop.SetRefusing(true);
-                                                          std::this_thread::sleep_for(50ms);
-                                                          loop.SetRefusing(false);
-                                                          return loop.Refused();
-                                                      }}),
-                         [](const testing::TestParamInfo<LostTickCase>& testInfo) {
-                             return testInfo.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, LostTickTest,
+    testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
+                                 [](TestEventLoop& loop) {
+                                     std::size_t dropped = 0;
+                                     const auto until = Clock::now() + 5s;
+                                     while (dropped < 3 && Clock::now() < until) {
+                                         std::this_thread::sleep_for(12ms);
+                                         dropped += loop.DropPending();
+                                     }
+                                     return dropped;
+                                 }},
+                    LostTickCase{"RefusedByTheOwner",
+                                 [](TestEventLoop& loop) {
+                                     loop.SetRefusing(true);
+                                     const auto until = Clock::now() + 5s;
+                                     while (loop.Refused() < 3 && Clock::now() < until) {
+                                         std::this_thread::sleep_for(1ms);
+                                     }
+                                     loop.SetRefusing(false);
+                                     return loop.Refused();
+                                 }}),
+    [](const testing::TestParamInfo<LostTickCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "AppliedPriority.h"
 
 #include <string>
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 namespace {
 
@@ -44,7 +44,8 @@ std::optional<int> AppliedPriorityOfThreadNamed(std::string_view name) {
         if (entry.th32OwnerProcessID != GetCurrentProcessId()) {
             continue;
         }
-        const HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID);
+        const HANDLE thread =
+            OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID);
         if (thread == nullptr) {
             continue;
         }

@@ -34,9 +34,8 @@ KernelAlarm::~KernelAlarm() {
 
 void KernelAlarm::Set(TickClock::time_point due) {
     // libstdc++'s steady_clock reads CLOCK_MONOTONIC: its count is the kernel's instant.
-    const auto sinceBoot = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               due.time_since_epoch())
-                               .count();
+    const auto sinceBoot =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
     timespec at{};
     if (sinceBoot > 0) {
         at.tv_sec = static_cast<time_t>(sinceBoot / 1'000'000'000);
