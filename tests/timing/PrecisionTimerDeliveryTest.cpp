@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LostTickCase{"RefusedByTheOwner",
                                  [](TestEventLoop& loop) {
                                      loop.SetRefusing(true);
+                                     // A tick queued before would hold the worker until run.
+                                     loop.DropPending();
                                      const auto until = Clock::now() + 5s;
                                      while (loop.Refused() < 3 && Clock::now() < until) {
                                          std::this_thread::sleep_for(1ms);
