@@ -37,10 +37,12 @@ PrecisionTimer::PrecisionTimer(QObject* owner)
 PrecisionTimer::~PrecisionTimer() = default;
 
 void PrecisionTimer::SetEnabled(bool on) {
+    // The period starts first: the request below is a system call, where a busy machine
+    // may run another thread for a while, and the grid must not start after that.
+    timer_.SetEnabled(on);
     if (on) {
         // Ticks due while busy threads hold every core must not wait for a time slice
         // to end.
         timing::RequestPromptWakeUps();
     }
-    timer_.SetEnabled(on);
 }
