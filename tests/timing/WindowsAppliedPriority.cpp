@@ -2,8 +2,10 @@
 #include "AppliedPriority.h"
 
 #include <string>
-#include <tlhelp32.h>
 #include <windows.h>
+
+// After <windows.h>, whose types it uses.
+#include <tlhelp32.h>
 
 namespace {
 
