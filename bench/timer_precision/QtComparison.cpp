@@ -54,8 +54,12 @@ Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks,
     const std::chrono::nanoseconds uiCpuAtStart = ThreadCpuTime();
     precisionProbe.Start();
     precision.SetEnabled(true);
-    qtimerProbe.Start();
-    qtimer.start();
+    // Half a period out of phase: a timer due at the same instant would be served in the
+    // wake-up the other one caused, and the table would show one timer twice.
+    QTimer::singleShot(period / 2, Qt::PreciseTimer, &qtimer, [&] {
+        qtimerProbe.Start();
+        qtimer.start();
+    });
     loop.exec();
     run.runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
