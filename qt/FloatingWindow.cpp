@@ -106,6 +106,12 @@ void FloatingWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
+void FloatingWindow::RaiseAboveMainWindow() {
+    if (QWindow* window = windowHandle(); window != nullptr && !x11::StacksWindows(*window)) {
+        raise();
+    }
+}
+
 bool FloatingWindow::event(QEvent* event) {
     // Each native window Qt makes for this one, before it is shown: the window manager
     // reads what it may offer when it takes the window on.

@@ -52,6 +52,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Raises the window where no window manager keeps it above the program's main window
+    // (X11 without one), so that the main window, mapped or raised after it, does not
+    // cover it. Called after the main window was shown or raised.
+    void RaiseAboveMainWindow();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -2,68 +2,65 @@
 #include "qt/IniSettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringList>
 
-IniSettingsFile::IniSettingsFile(const QString& path)
-    : path_(path), stored_(path, QSettings::IniFormat) {}
-
-std::optional<std::string> IniSettingsFile::Read(const std::string& key) const {
-    const QString name = QString::fromStdString(key);
-    if (!stored_.contains(name)) {
-        return std::nullopt;
-    }
-    const QVariant value = stored_.value(name);
-    // QSettings reads "6,5" as a list of two strings; the rules must see the text.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QLatin1Char(',')).toStdString();
-    }
-    return value.toString().toStdString();
-}
-
-void IniSettingsFile::Write(const std::string& key, const std::string& text) {
-    pending_[key] = text;
-}
+IniSettingsFile::IniSettingsFile(const QString& path) : path_(path) {}
 
 std::string IniSettingsFile::ShownPath() const {
     return QDir::toNativeSeparators(path_).toStdString();
 }
 
-std::string IniSettingsFile::ReadProblem() const {
-    switch (stored_.status()) {
-    case QSettings::NoError:
-        return {};
-    case QSettings::AccessError:
-        return "cannot be read";
-    case QSettings::FormatError:
-        return "is not a well-formed INI file; only what could be read of it is used";
+trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
+    using Outcome = trainer::FileRead::Outcome;
+    // A link to nowhere is no file either.
+    const QFileInfo info(path_);
+    if (!info.exists() && !info.isSymLink()) {
+        return {Outcome::Missing, {}, {}};
     }
-    return {};
+    if (info.isDir()) {
+        return {Outcome::Folder, {}, {}};
+    }
+    // Linux has no file that another program holds for itself: a file that cannot be
+    // read now will not be read in a moment either.
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {Outcome::Failed, {}, file.errorString().toStdString()};
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(limit));
+    if (file.error() != QFileDevice::NoError) {
+        return {Outcome::Failed, {}, file.errorString().toStdString()};
+    }
+    return {Outcome::Read, bytes.toStdString(), {}};
 }
 
-std::string IniSettingsFile::Save() {
+std::string IniSettingsFile::WriteWhole(const std::string& text) {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         return "cannot make the folder " + QDir::toNativeSeparators(folder).toStdString();
     }
-    // Keys and values are the program's own (group/name, digits), so they need none of
-    // the INI quoting a free text would.
-    QByteArray text;
-    QString group;
-    for (const auto& [key, value] : pending_) {
-        const QString name = QString::fromStdString(key);
-        const QString keyGroup = name.section(QLatin1Char('/'), 0, 0);
-        if (keyGroup != group) {
-            text += (group.isEmpty() ? "[" : "\n[") + keyGroup.toUtf8() + "]\n";
-            group = keyGroup;
-        }
-        text += name.section(QLatin1Char('/'), 1).toUtf8() + '=' +
-                QByteArray::fromStdString(value) + '\n';
-    }
+    const QByteArray bytes = QByteArray::fromStdString(text);
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         return file.errorString().toStdString();
     }
     return {};
+}
+
+trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::string& problem) {
+    const QFileInfo file(path_);
+    if (!file.exists() && !file.isSymLink()) {
+        return trainer::MoveAside::Gone;
+    }
+    const QString aside = path_ + QString::fromStdString(suffix);
+    if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink()) {
+        return trainer::MoveAside::NameTaken;
+    }
+    QFile moved(path_);
+    if (!moved.rename(aside)) {
+        problem = moved.errorString().toStdString();
+        return trainer::MoveAside::Failed;
+    }
+    return trainer::MoveAside::Moved;
 }

@@ -6,12 +6,15 @@
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
 #include "trainer/Design.h"
+#include "trainer/history/HistoryTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -155,6 +158,21 @@ void MainWindow::WireControls() {
             [this] { emit reuseTimeChanged(reuseTimeEdit_->Value()); });
     connect(resetButton_, &QPushButton::clicked, this, &MainWindow::resetClicked);
     connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyClicked);
+    statisticsList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(statisticsList_, &QWidget::customContextMenuRequested, this, &MainWindow::OfferHistory);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            &MainWindow::historyRequested);
+}
+
+void MainWindow::OfferHistory(const QPoint& at) {
+    // Shown without a loop of its own: the trainer's ticks go on while it is open.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("statisticsMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::string_view item = trainer::history::texts::kOpenHistory;
+    menu->addAction(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), this,
+                    &MainWindow::historyRequested);
+    menu->popup(statisticsList_->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

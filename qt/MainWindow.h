@@ -44,6 +44,8 @@ signals:
     void reuseTimeChanged(double seconds);
     void resetClicked();
     void copyClicked();
+    // The statistics list's context menu item, or Ctrl+H: show the removal history.
+    void historyRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +55,7 @@ protected:
 private:
     void CreateControls();
     void WireControls();
+    void OfferHistory(const QPoint& at);
 
     QLabel* mobLabel_;           // Label1
     QCheckBox* repeatBox_;       // cbDoCast

@@ -32,6 +32,7 @@ Program::Program(const QString& settingsFile)
       mobBarWindow_(session_.MobBar()), charBarWindow_(session_.CureBar()) {
     ConnectTimers();
     ConnectWindows();
+    session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     if (!settingsFile.isEmpty()) {
         memory_.emplace(settingsFile);
         session_.Remember(memory_->Memory(), *this);
@@ -49,6 +50,8 @@ Program::Program(const QString& settingsFile)
 
 Program::~Program() {
     session_.Close();
+    // The session outlives the window.
+    session_.History().SetOnChange({});
 }
 
 void Program::Show() {
@@ -67,8 +70,11 @@ void Program::ConnectTimers() {
 void Program::ConnectWindows() {
     MainWindow* main = &mainWindow_;
     QObject::connect(main, &MainWindow::firstShown, &wiring_, [this] { session_.Start(); });
-    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_,
-                     [this](bool minimized) { ShowFloatingWindows(!minimized); });
+    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_, [this](bool minimized) {
+        ShowFloatingWindows(!minimized);
+        KeepHistoryWithMain(!minimized);
+    });
+    QObject::connect(main, &MainWindow::historyRequested, &wiring_, [this] { ShowHistory(); });
     QObject::connect(main, &MainWindow::repeatToggled, &wiring_,
                      [this](bool on) { session_.SetRepeating(on); });
     QObject::connect(main, &MainWindow::pauseChanged, &wiring_,
@@ -140,6 +146,22 @@ void Program::ShowFloatingWindows(bool shown) {
     mobBarWindow_.setVisible(shown);
     charBarWindow_.setVisible(shown);
     cureButtonWindow_.setVisible(shown);
+}
+
+void Program::ShowHistory() {
+    historyWindow_.showNormal();
+    historyWindow_.raise();
+    historyWindow_.activateWindow();
+}
+
+void Program::KeepHistoryWithMain(bool mainShown) {
+    if (!mainShown) {
+        historyHiddenWithMain_ = historyWindow_.isVisible();
+        historyWindow_.hide();
+    } else if (historyHiddenWithMain_) {
+        historyHiddenWithMain_ = false;
+        historyWindow_.show();
+    }
 }
 
 void Program::ShowSettings(const trainer::Settings& settings) {

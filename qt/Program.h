@@ -4,6 +4,7 @@
 #include "qt/CharBarWindow.h"
 #include "qt/CureButtonWindow.h"
 #include "qt/GeometryWatch.h"
+#include "qt/HistoryWindow.h"
 #include "qt/MainWindow.h"
 #include "qt/MobBarWindow.h"
 #include "qt/PrecisionTimer.h"
@@ -39,6 +40,7 @@ public:
     MobBarWindow& MobBar() { return mobBarWindow_; }
     CharBarWindow& CharBar() { return charBarWindow_; }
     CureButtonWindow& CureButton() { return cureButtonWindow_; }
+    HistoryWindow& History() { return historyWindow_; }
     const trainer::Trainer& Trainer() const { return session_.Training(); }
 
     PrecisionTimer& MobTimer() { return mobTimer_; }
@@ -61,6 +63,10 @@ private:
     void ConnectTimers();
     void ConnectWindows();
     void ShowFloatingWindows(bool shown);
+    // Shows the history, or brings it to the front when it is already open.
+    void ShowHistory();
+    // Hides an open history with the minimized main window, and shows it again after.
+    void KeepHistoryWithMain(bool mainShown);
 
     PrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;         // tMobCastPause
@@ -80,6 +86,8 @@ private:
     CharBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
     bool floatingWindowsShown_ = true;
+    HistoryWindow historyWindow_{session_.History()};
+    bool historyHiddenWithMain_ = false;
 
     std::optional<ProgramMemory> memory_;
     // Where the floating windows were put, and so are until the user moves them.

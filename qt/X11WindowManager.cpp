@@ -165,6 +165,15 @@ bool StartMoveResize(const QWindow& window, QPoint pressedAt, Qt::Edges edges) {
     return true;
 }
 
+bool StacksWindows(const QWindow& window) {
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return true;
+    }
+    const std::optional<xcb_window_t> root = RootOf(connection, window);
+    return !root || WindowManagerRuns(connection, *root);
+}
+
 std::optional<QPoint> ClientOrigin(const QWindow& window) {
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {

@@ -20,6 +20,10 @@ namespace x11 {
 // not the window that claim names.
 bool StartMoveResize(const QWindow& window, QPoint pressedAt, Qt::Edges edges);
 
+// Whether a window manager runs that stacks the windows: without one, nothing but the
+// program itself raises a window, and the window mapped last lies on top.
+bool StacksWindows(const QWindow& window);
+
 // Where the top-left corner of `window`'s client area is on the screen (native
 // pixels), as the X server has it: Qt's idea of it can be stale after the window
 // manager placed or framed the window without telling. Nothing while the window is

@@ -19,6 +19,8 @@ packages=(
     weston qt6-wayland
     # the Debian package and its checks (CPack's DEB generator needs file and dpkg-shlibdeps)
     dpkg-dev file desktop-file-utils
+    # the Russian locale the end-to-end tests run the program in (decimal comma)
+    locales
 )
 
 windows_packages=(
@@ -40,6 +42,22 @@ if [[ ${1:-} == windows ]]; then
     packages=("${windows_packages[@]}")
 fi
 
+sudo=()
+if ((EUID != 0)); then
+    sudo=(sudo)
+fi
+
+# The players' desktops are Russian: the end-to-end tests run both programs in this
+# locale, which Debian ships but does not generate.
+ensure_russian_locale() {
+    if locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+        return
+    fi
+    echo "Generating the ru_RU.UTF-8 locale"
+    "${sudo[@]}" sed -i 's/^# *\(ru_RU\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    "${sudo[@]}" locale-gen >/dev/null
+}
+
 missing=()
 for pkg in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
@@ -47,14 +65,11 @@ for pkg in "${packages[@]}"; do
 done
 
 if ((${#missing[@]} == 0)); then
+    ensure_russian_locale
     exit 0
-fi
-
-sudo=()
-if ((EUID != 0)); then
-    sudo=(sudo)
 fi
 
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+ensure_russian_locale

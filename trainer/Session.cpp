@@ -9,25 +9,26 @@ namespace trainer {
 namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places) {
-    return {settings.Pause,    settings.MobCast, settings.CharCast,
-            settings.Reuse,    places.MainWindow, places.MobBar,
-            places.CureBar,    places.CureButton};
+    return {settings.Pause,    settings.MobCast, settings.CharCast, settings.Reuse,
+            places.MainWindow, places.MobBar,    places.CureBar,    places.CureButton};
 }
 
 } // namespace
 
 Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
-    : timers_(timers), clock_(outsideTicks), view_(view),
+    : timers_(timers), clock_(outsideTicks), view_(view), history_(clock_.Now()),
       trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
+    trainer_.SetJudgementObserver(&history_);
 }
 
 Session::Session(const SessionTimers& timers, SessionView& view)
-    : timers_(timers), view_(view),
+    : timers_(timers), view_(view), history_(clock_.Now()),
       trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
+    trainer_.SetJudgementObserver(&history_);
 }
 
 void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
@@ -38,9 +39,9 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 
 void Session::Recall() {
     const std::vector<PixelRect> screens = desktop_->ScreenAreas();
-    const RememberedState state = memory_->Recall(
-        WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()), desktop_->Keeping(),
-        screens);
+    const RememberedState state =
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()),
+                        desktop_->Keeping(), screens);
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);

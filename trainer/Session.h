@@ -2,15 +2,16 @@
 #pragma once
 
 #include "trainer/CastBar.h"
-#include "trainer/desktop/PixelRect.h"
-#include "trainer/memory/RememberedStateFile.h"
 #include "trainer/Settings.h"
-#include "trainer/memory/StateMemory.h"
 #include "trainer/TickCount.h"
 #include "trainer/TickStampClock.h"
 #include "trainer/Timer.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
+#include "trainer/desktop/PixelRect.h"
+#include "trainer/history/RemovalHistory.h"
+#include "trainer/memory/RememberedStateFile.h"
+#include "trainer/memory/StateMemory.h"
 
 #include <chrono>
 #include <string>
@@ -106,6 +107,9 @@ public:
 
     CastBar& MobBar() { return mobBar_; }   // pbMobCast
     CastBar& CureBar() { return cureBar_; } // pbCharCast
+    // This run's removal history, from the trainer's judgements, its instants counted
+    // from the session's start; the reset button empties it with the statistics.
+    history::RemovalHistory& History() { return history_; }
     const Trainer& Training() const { return trainer_; }
     // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
@@ -120,6 +124,8 @@ private:
     CastBar mobBar_;
     CastBar cureBar_;
     SessionView& view_;
+    // Before the trainer, which tells it every judgement: it outlives the trainer.
+    history::RemovalHistory history_;
     Trainer trainer_;
     StateMemory* memory_ = nullptr;
     SessionDesktop* desktop_ = nullptr;

@@ -54,6 +54,9 @@ void Trainer::ResetStatistics() {
     // A landing from before the reset is no longer among the DoTs not removed, so a
     // cure after the reset must not remove it (the count would go below zero).
     state_.LandingSettled = true;
+    if (judgements_ != nullptr) {
+        judgements_->StatisticsReset();
+    }
 }
 
 void Trainer::UpdateStatistics() {
@@ -65,12 +68,18 @@ void Trainer::UpdateStatistics() {
         ++state_.DotsRemovedCount;
         state_.TotalRemovalTime += delay;
         state_.LandingSettled = true;
+        if (judgements_ != nullptr) {
+            judgements_->DotRemoved(state_.CharCastEndTick, delay);
+        }
         resultCaption_ = std::string(texts::kRemovedAfter) + std::to_string(delay) +
                          std::string(texts::kMilliseconds);
     }
     if (state_.MobCasting && state_.CharCastEndTick > 0) {
         resultCaption_ = std::string(texts::kTooEarly);
         ++state_.EarlyCureCount;
+        if (judgements_ != nullptr) {
+            judgements_->CureTooEarly(state_.CharCastEndTick);
+        }
     }
     ShowResult(resultCaption_, true);
 
@@ -109,6 +118,9 @@ void Trainer::FinishMobCast() {
     parts_.mobTimer.SetEnabled(false);
     state_.MobCasting = false;
     ++state_.MobCastCount;
+    if (judgements_ != nullptr) {
+        judgements_->DotLanded(state_.MobCastEndTick);
+    }
     UpdateStatistics();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CastBar.h"
+#include "JudgementObserver.h"
 #include "Settings.h"
 #include "TickCount.h"
 #include "Timer.h"
@@ -67,6 +68,10 @@ public:
     const std::string& ResultCaption() const { return resultCaption_; }
     bool ResultVisible() const { return resultVisible_; }
 
+    // Who hears every judgement from now on (none: nobody). It must outlive the trainer
+    // or be replaced first.
+    void SetJudgementObserver(JudgementObserver* observer) { judgements_ = observer; }
+
 private:
     // A test runs two of them within one millisecond, which no order of ticks gives.
     friend class TrainerRoutines;
@@ -85,6 +90,7 @@ private:
     std::vector<std::string> lines_;
     std::string resultCaption_;
     bool resultVisible_ = false;
+    JudgementObserver* judgements_ = nullptr;
 };
 
 } // namespace trainer

@@ -8,12 +8,21 @@
 
 namespace {
 
+// Another program that holds the clipboard open (a clipboard manager reading what was
+// just copied) lets go in a moment: it is asked again for about half a second, as
+// Windows programs do, before the copy fails.
+constexpr int kOpenTries = 10;
+constexpr DWORD kOpenRetryMs = 50;
+
 // Open for the owner until the end of the scope.
 class OpenClipboardScope {
 public:
     explicit OpenClipboardScope(HWND owner) {
-        if (OpenClipboard(owner) == FALSE) {
-            throw std::runtime_error("Буфер обмена занят другой программой");
+        for (int tried = 1; OpenClipboard(owner) == FALSE; ++tried) {
+            if (tried == kOpenTries) {
+                throw std::runtime_error("Буфер обмена занят другой программой");
+            }
+            Sleep(kOpenRetryMs);
         }
     }
     ~OpenClipboardScope() { CloseClipboard(); }

@@ -3,41 +3,11 @@
 
 #include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
+#include "win32/WholeFile.h"
 
 #include <windows.h>
 
 namespace {
-
-// What the profile API hands back for a key that is not there: a private-use character,
-// which no value the program writes holds and the file's code page cannot make.
-constexpr wchar_t kMissing[] = L"\uE000";
-// A value longer than this is cut here; no value the program writes comes near it, and
-// the cut one still fails its rule (it ends in "...").
-constexpr DWORD kLongestValue = 1 << 16;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (Valid()) {
-            CloseHandle(handle_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    // Closes the file now; false (with the last error set) when that failed.
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != FALSE;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 std::string LastErrorText() {
     return SystemErrorText(GetLastError());
@@ -48,94 +18,70 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-// The file's text: the keys are the program's own (group/name, digits in the values),
-// so they need none of the quoting a free text would.
-std::string IniText(const std::map<std::string, std::string>& values) {
-    std::string text;
-    std::string group;
-    for (const auto& [key, value] : values) {
-        const std::size_t slash = key.find('/');
-        const std::string keyGroup = key.substr(0, slash);
-        if (keyGroup != group) {
-            text += (group.empty() ? "[" : "\r\n[") + keyGroup + "]\r\n";
-            group = keyGroup;
-        }
-        text += key.substr(slash + 1) + '=' + value + "\r\n";
-    }
-    return text;
-}
-
-// Writes `text` to a new file at `path` and flushes it to the disk.
-std::string WriteWholeFile(const std::wstring& path, const std::string& text) {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return LastErrorText();
-    }
-    DWORD written = 0;
-    if (WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ==
-            FALSE ||
-        written != text.size() || FlushFileBuffers(file.Get()) == FALSE || !file.Close()) {
-        return LastErrorText();
-    }
-    return {};
-}
-
 } // namespace
 
 IniSettingsFile::IniSettingsFile(std::wstring path) : path_(std::move(path)) {}
-
-std::optional<std::string> IniSettingsFile::Read(const std::string& key) const {
-    const std::size_t slash = key.find('/');
-    const std::wstring group = Widen(key.substr(0, slash));
-    const std::wstring name = Widen(slash == std::string::npos ? "" : key.substr(slash + 1));
-    std::wstring value(64, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetPrivateProfileStringW(group.c_str(), name.c_str(), kMissing, value.data(),
-                                     static_cast<DWORD>(value.size()), path_.c_str());
-        // A value that filled the buffer may have been cut: read it again into a larger one.
-        if (length + 1 < value.size()) {
-            value.resize(length);
-            break;
-        }
-        if (value.size() >= kLongestValue) {
-            value.resize(length);
-            value += L"...";
-            break;
-        }
-        value.resize(value.size() * 2);
-    }
-    if (value == kMissing) {
-        return std::nullopt;
-    }
-    return Narrow(value);
-}
-
-void IniSettingsFile::Write(const std::string& key, const std::string& text) {
-    pending_[key] = text;
-}
 
 std::string IniSettingsFile::ShownPath() const {
     return Narrow(path_);
 }
 
-std::string IniSettingsFile::ReadProblem() const {
-    // The profile API reads an unreadable file as an empty one and says nothing.
+trainer::FileRead IniSettingsFile::ReadAtMost(std::size_t limit) {
+    using Outcome = trainer::FileRead::Outcome;
+    const DWORD attributes = GetFileAttributesW(path_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return {Outcome::Folder, {}, {}};
+    }
     const FileHandle file(CreateFileW(path_.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Valid()) {
-        return {};
+    const auto failed = [](DWORD error) {
+        const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+        return trainer::FileRead{
+            busy ? Outcome::Busy : Outcome::Failed, {}, SystemErrorText(error)};
+    };
+    if (!file.Valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return {Outcome::Missing, {}, {}};
+        }
+        return failed(error);
     }
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-        return {};
+    std::string bytes(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        DWORD read = 0;
+        if (ReadFile(file.Get(), bytes.data() + got, static_cast<DWORD>(limit - got), &read,
+                     nullptr) == FALSE) {
+            return failed(GetLastError());
+        }
+        if (read == 0) {
+            break;
+        }
+        got += read;
     }
-    return "cannot be read (" + SystemErrorText(error) + ")";
+    bytes.resize(got);
+    return {Outcome::Read, std::move(bytes), {}};
 }
 
-std::string IniSettingsFile::Save() {
+trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::string& problem) {
+    // Without MOVEFILE_REPLACE_EXISTING: an earlier kept file stays as it is.
+    if (MoveFileExW(path_.c_str(), (path_ + Widen(suffix)).c_str(), MOVEFILE_WRITE_THROUGH) !=
+        FALSE) {
+        return trainer::MoveAside::Moved;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return trainer::MoveAside::NameTaken;
+    }
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return trainer::MoveAside::Gone;
+    }
+    problem = SystemErrorText(error);
+    return trainer::MoveAside::Failed;
+}
+
+std::string IniSettingsFile::WriteWhole(const std::string& text) {
     // Windows refuses to move a file over a read-only one, which says the user wants
     // it left as it is; Wine would replace it. Asked first, so both leave it.
     const DWORD attributes = GetFileAttributesW(path_.c_str());
@@ -147,17 +93,5 @@ std::string IniSettingsFile::Save() {
         GetLastError() != ERROR_ALREADY_EXISTS) {
         return "cannot make the folder " + Narrow(folder) + " (" + LastErrorText() + ")";
     }
-    // Beside the old file, on the same volume, so the move below is a rename.
-    const std::wstring newPath = path_ + L".new";
-    if (std::string problem = WriteWholeFile(newPath, IniText(pending_)); !problem.empty()) {
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    if (MoveFileExW(newPath.c_str(), path_.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-        std::string problem = LastErrorText();
-        DeleteFileW(newPath.c_str());
-        return problem;
-    }
-    return {};
+    return WriteFileWhole(path_, text);
 }

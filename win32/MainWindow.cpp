@@ -3,11 +3,13 @@
 
 #include "trainer/Design.h"
 #include "trainer/Settings.h"
+#include "trainer/history/HistoryTexts.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Dpi.h"
 #include "win32/Utf16.h"
 
 #include <cmath>
+#include <windowsx.h>
 
 namespace {
 
@@ -32,6 +34,7 @@ enum ControlId : int {
     kStatistics,
     kResetButton,
     kCopyButton,
+    kHistoryCommand, // the context menu's item and Ctrl+H
 };
 
 struct Label {
@@ -72,7 +75,7 @@ MainWindow::MainWindow(MainWindowEvents events)
     RECT outer{0, 0, clientSize.cx, clientSize.cy};
     dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
     CreateParams params;
-    params.className = L"CureTrainerMain";
+    params.className = kMainWindowClass;
     params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.exStyle = kExStyle;
     params.style = kStyle;
@@ -89,6 +92,8 @@ MainWindow::MainWindow(MainWindowEvents events)
     }
     GetWindowRect(Handle(), &restorePlace_);
     CreateControls();
+    ACCEL historyKey{FCONTROL | FVIRTKEY, 'H', kHistoryCommand};
+    keys_ = CreateAcceleratorTableW(&historyKey, 1);
     placeWatch_.SetOnChanges(
         [this] {
             if (events_.moved) {
@@ -102,7 +107,39 @@ MainWindow::MainWindow(MainWindowEvents events)
         });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (keys_ != nullptr) {
+        DestroyAcceleratorTable(keys_);
+    }
+}
+
+bool MainWindow::TranslateKey(MSG& message) {
+    return keys_ != nullptr && TranslateAcceleratorW(Handle(), keys_, &message) != 0;
+}
+
+void MainWindow::RequestHistory() {
+    if (events_.historyRequested) {
+        events_.historyRequested();
+    }
+}
+
+void MainWindow::OfferHistory(POINT at) {
+    // From the keyboard (Shift+F10, the menu key) the menu comes at the list's corner.
+    if (at.x == -1 && at.y == -1) {
+        RECT list{};
+        GetWindowRect(statistics_->Handle(), &list);
+        at = {list.left, list.top};
+    }
+    HMENU menu = CreatePopupMenu();
+    const std::wstring item = Widen(trainer::history::texts::kOpenHistory);
+    AppendMenuW(menu, MF_STRING, kHistoryCommand, item.c_str());
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
+                                       at.y, 0, Handle(), nullptr);
+    DestroyMenu(menu);
+    if (chosen == kHistoryCommand) {
+        RequestHistory();
+    }
+}
 
 void MainWindow::CreateControls() {
     // Created in the tab order.
@@ -203,6 +240,10 @@ void MainWindow::BitBtn1Click() {
 }
 
 void MainWindow::OnCommand(int controlId, int notification) {
+    if (controlId == kHistoryCommand) {
+        RequestHistory();
+        return;
+    }
     if (notification != BN_CLICKED) {
         return;
     }
@@ -238,6 +279,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) == statistics_->Handle()) {
+            OfferHistory({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        }
+        return Window::HandleMessage(message, wParam, lParam);
     case WM_CTLCOLORSTATIC: {
         // The repeat box: yellow text on the window's black.
         HDC dc = reinterpret_cast<HDC>(wParam);

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The main window's class: a second start of the program finds the first one by it.
+inline constexpr wchar_t kMainWindowClass[] = L"CureTrainerMain";
+
 // What the main window reports, in its own words.
 struct MainWindowEvents {
     std::function<void()> shown; // the first time the window is shown, not minimized
@@ -28,6 +31,8 @@ struct MainWindowEvents {
     std::function<void()> moved;          // the window moved
     std::function<void()> placed;         // a move the system ran has ended
     std::function<void()> closed;         // the window's close: the program ends
+    // The statistics list's context menu item, or Ctrl+H: show the removal history.
+    std::function<void()> historyRequested;
 };
 
 // The main window: the settings, the repeat switch, the statistics and the result, the
@@ -48,6 +53,9 @@ public:
     void ShowResult(const std::string& caption, bool visible);
     void ShowStatistics(const std::vector<std::string>& lines);
     void SetResetEnabled(bool enabled);
+    // The main window's keys that work wherever the focus is in the program (Ctrl+H):
+    // true when `message` was one and has been handled. The message loop asks first.
+    bool TranslateKey(MSG& message);
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -59,6 +67,8 @@ private:
     void CheckFirstShow();
     void Paint();
     void BitBtn1Click();
+    void OfferHistory(POINT at);
+    void RequestHistory();
 
     // A control and its place in design pixels.
     struct LaidControl {
@@ -85,4 +95,5 @@ private:
     RECT restorePlace_{};
     PlaceWatch placeWatch_;
     std::vector<LaidControl> layout_;
+    HACCEL keys_ = nullptr;
 };

@@ -63,6 +63,7 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
     ConnectTimers();
     session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });
     session_.CureBar().SetOnChange([this] { charBarWindow_.Refresh(); });
+    session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     error_box::Install(mainWindow_.Handle(), [this](bool boxOpen) { SetFloatingOnTop(!boxOpen); });
     if (!settingsFile.empty()) {
         memory_.emplace(settingsFile);
@@ -81,6 +82,7 @@ Program::~Program() {
     session_.Close();
     session_.MobBar().SetOnChange(nullptr);
     session_.CureBar().SetOnChange(nullptr);
+    session_.History().SetOnChange(nullptr);
     error_box::Uninstall();
 }
 
@@ -105,7 +107,11 @@ MainWindowEvents Program::MainEvents() {
             CopyTextToClipboard(mainWindow_.Handle(), text);
         }
     };
-    events.minimizedChanged = [this](bool minimized) { ShowFloatingWindows(!minimized); };
+    events.minimizedChanged = [this](bool minimized) {
+        ShowFloatingWindows(!minimized);
+        KeepHistoryWithMain(!minimized);
+    };
+    events.historyRequested = [this] { ShowHistory(); };
     events.screensChanged = [this] { FitWindowsToScreens(); };
     events.moved = [this] { session_.WindowMoved(); };
     events.placed = [this] { session_.WindowsPlaced(); };
@@ -120,6 +126,9 @@ int Program::Run() {
     mainWindow_.Show(showCommand_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (mainWindow_.TranslateKey(message)) {
+            continue;
+        }
         // The main window's keys: Tab between its controls.
         if (IsDialogMessageW(mainWindow_.Handle(), &message) != FALSE) {
             continue;
@@ -189,6 +198,23 @@ void Program::ShowFloatingWindows(bool shown) {
         } else {
             window->HideFloating();
         }
+    }
+}
+
+void Program::ShowHistory() {
+    const HWND history = historyWindow_.Handle();
+    ShowWindow(history, IsIconic(history) != FALSE ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(history);
+}
+
+void Program::KeepHistoryWithMain(bool mainShown) {
+    const HWND history = historyWindow_.Handle();
+    if (!mainShown) {
+        historyHiddenWithMain_ = IsWindowVisible(history) != FALSE;
+        ShowWindow(history, SW_HIDE);
+    } else if (historyHiddenWithMain_) {
+        historyHiddenWithMain_ = false;
+        ShowWindow(history, SW_SHOWNA);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "trainer/TimerAdapter.h"
 #include "win32/CastBarWindow.h"
 #include "win32/CureButtonWindow.h"
+#include "win32/HistoryWindow.h"
 #include "win32/MainWindow.h"
 #include "win32/ProgramMemory.h"
 #include "win32/StandardTimer.h"
@@ -49,6 +50,10 @@ private:
     MainWindowEvents MainEvents();
     void ConnectTimers();
     void ShowFloatingWindows(bool shown);
+    // Shows the history, or brings it to the front when it is already open.
+    void ShowHistory();
+    // Hides an open history with the minimized main window, and shows it again after.
+    void KeepHistoryWithMain(bool mainShown);
     void SetFloatingOnTop(bool onTop);
     void FitWindowsToScreens();
 
@@ -56,7 +61,7 @@ private:
     std::optional<ProgramMemory> memory_;
     // The precision timers' ticks reach the UI thread through it; it outlives them.
     WindowOwnerThread ownerThread_;
-    StandardTimer pauseTimer_;          // tMobCastPause
+    StandardTimer pauseTimer_; // tMobCastPause
     StandardTimer settleTimer_;
     timing::PrecisionTimer mobTimer_;   // tMob
     timing::PrecisionTimer charTimer_;  // tChar
@@ -69,4 +74,6 @@ private:
     CastBarWindow mobBarWindow_;        // fMobProgressBar
     CastBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
+    HistoryWindow historyWindow_{session_.History()};
+    bool historyHiddenWithMain_ = false;
 };

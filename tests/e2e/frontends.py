@@ -67,6 +67,8 @@ class WineFrontend:
     def __init__(self, program, clipboard_helper, prefix):
         self.program = program
         self.helper = clipboard_helper
+        # Built beside the clipboard's helper.
+        self.hold_helper = os.path.join(os.path.dirname(clipboard_helper), "hold-file.exe")
         self.prefix = prefix
         self._env = None
 
@@ -126,6 +128,11 @@ class WineFrontend:
         if len(roaming) != 1:
             raise AssertionError(f"no single user's AppData\\Roaming in {users}: {roaming}")
         return os.path.join(roaming[0], "cure-trainer", "cure-trainer.ini")
+
+    def hold_file_command(self, path):
+        """A helper that holds the file at `path` open with no sharing until it is ended
+        (a minute at most), printing "held" once it does."""
+        return ["wine", self.hold_helper, "Z:" + path.replace("/", "\\"), "60000"]
 
     def forget_clipboard(self):
         """Empties the clipboard, which Wine keeps after the program that copied ends."""

@@ -2,12 +2,16 @@
 """The floating windows on desktops that make life hard: small and scaled screens, a
 screen that shrinks while the program runs, a window manager that dies or is not there."""
 
+import os
 import signal
+import types
 from dataclasses import replace
 
 from harness import TrainerTestCase, frontends_only
 from scaling import DPI, scaled_rect
+from trainer_app import MAIN_CLIENT
 from waiting import wait_until
+from xtools import Rect
 
 SCREEN = scaled_rect(0, 0, 1600, 1000)  # the suite's screen
 SMALL_SCREEN = scaled_rect(0, 0, 800, 600)
@@ -92,3 +96,22 @@ class WithoutWindowManager(TrainerTestCase):
         self.drop_window_manager(signal.SIGTERM)
         trainer = self.start_trainer()
         self.assert_drags_move_and_frame_resizes(trainer)
+
+    def test_without_a_window_manager_a_bar_lies_above_the_main_window(self):
+        self.drop_window_manager(signal.SIGTERM)
+        # A mob bar remembered half over the main window; the character's bar out of its
+        # way, so that each is known by its place.
+        frontend = self.session.frontend
+        settings_env = frontend.fresh_settings(self.session.desktop)
+        path = frontend.settings_file(settings_env)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(f"[MobBar]\nLeft={MAIN_CLIENT.x - 100}\nTop={MAIN_CLIENT.y + 100}\n"
+                       "[CharBar]\nLeft=100\nTop=100\n")
+        trainer = self.start_trainer(settings_of=types.SimpleNamespace(settings_env=settings_env))
+        bar = self.xt.client_rect(trainer.windows.mob_bar)
+        self.assertGreater(bar.x + bar.width, MAIN_CLIENT.x + 50, "the bar reaches over the main window")
+        # The idle bar is light; the main window's background there is black.
+        over_main = Rect(MAIN_CLIENT.x + 40, bar.y + bar.height // 2, 1, 1)
+        wait_until(lambda: self.xt.grab(over_main).pixel(0, 0), PLACE_TIMEOUT,
+                   "the bar's end above the main window", lambda rgb: min(rgb) > 128)

@@ -66,7 +66,8 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
          Bytes("\0\xff\xfe garbage [[[\n===\n[Settings]\nPause=7\n\x01\x02=3\n[MobBar\n"),
          {7, 6.0, 0.5, 2.5},
          kMobBarPlace,
-         {"is not a well-formed INI file; only what could be read of it is used"}},
+         {"holds 4 lines that are not a setting; only what could be read of it is used; the "
+          "file is kept aside before the first change is written"}},
         {"a setting out of range",
          Bytes("[Settings]\nPause=7\nMobCast=25\n"),
          {7, 6.0, 0.5, 2.5},
@@ -135,6 +136,10 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             EXPECT_NE(said[i].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos)
                 << said[i];
         }
+        // What could not be read is kept as it was, beside the new file.
+        QFile kept(path + QStringLiteral(".unreadable"));
+        EXPECT_EQ(kept.open(QIODevice::ReadOnly) ? std::optional(kept.readAll()) : std::nullopt,
+                  c.said.size() == 1 && c.said[0].ends_with("is written") ? c.file : std::nullopt);
         const QSettings stored(path, QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/Pause").toString().toStdString(),
                   std::to_string(static_cast<int>(c.settings.pause) + (c.settings.pause < 120)));

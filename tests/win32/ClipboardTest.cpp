@@ -124,4 +124,20 @@ TEST_F(ClipboardOwner, HeldByAnotherProgramSaysSoAndLeavesItAlone) {
     EXPECT_EQ(UpToTheZero(Read(CF_TEXT), 1), before + '\0');
 }
 
+TEST_F(ClipboardOwner, HeldByAnotherProgramForAMomentIsTakenOnceItLetsGo) {
+    std::promise<void> opened;
+    std::thread other([&] {
+        const BOOL open = OpenClipboard(nullptr);
+        opened.set_value();
+        if (open != FALSE) {
+            Sleep(150);
+            CloseClipboard();
+        }
+    });
+    opened.get_future().wait();
+    EXPECT_NO_THROW(CopyTextToClipboard(owner_, kStatistics));
+    other.join();
+    EXPECT_EQ(UpToTheZero(Read(CF_TEXT), 1), MakeClipboardTexts(kStatistics).ansi);
+}
+
 } // namespace

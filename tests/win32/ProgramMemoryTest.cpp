@@ -5,11 +5,13 @@
 #include "win32/ProgramMemory.h"
 
 #include "TemporaryFolder.h"
+#include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <windows.h>
 
@@ -89,7 +91,9 @@ TEST_F(SettingsFolder, EachStoredFileGivesWhatCanBeTrusted) {
              s.Pause = 7;
              s.CharBar.Width = 300;
          }),
-         {"\": not a plain decimal number; using 2.5"}},
+         {"holds 4 lines that are not a setting; only what could be read of it is used; the "
+          "file is kept aside before the first change is written",
+          "\": not a plain decimal number; using 2.5"}},
         {"a setting out of range",
          "[Settings]\r\nPause=7\r\nMobCast=25\r\n",
          With([](trainer::RememberedState& s) { s.Pause = 7; }),
@@ -112,10 +116,17 @@ TEST_F(SettingsFolder, EachStoredFileGivesWhatCanBeTrusted) {
              s.MobBar = {100, 50, 300, 30};
          }),
          {}},
-        {"a value far too long for any buffer",
-         "[Settings]\r\nMobCast=6." + std::string(70000, '0') + "1\r\nPause=5\r\n",
+        {"a file far larger than any settings file",
+         "[Settings]\r\nPause=5\r\nMobCast=6." + std::string(70000, '0') + "1\r\nReuse=4.5\r\n",
          With([](trainer::RememberedState& s) { s.Pause = 5; }),
-         {"; using 6.0"}},
+         {"is larger than any settings file (over 65536 bytes); only its first lines are read; "
+          "the file is kept aside before the first change is written"}},
+        {"a file Notepad saved as Unicode",
+         std::string("\xff\xfe[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\r\0\n\0P\0a\0u\0s\0e\0=\0"
+                     "7\0\r\0\n\0",
+                     44),
+         With([](trainer::RememberedState& s) { s.Pause = 7; }),
+         {}},
         {"a place on no screen",
          "[MobBar]\r\nLeft=5000\r\nTop=5000\r\n",
          kDesign,
@@ -224,6 +235,82 @@ TEST_F(SettingsFolder, ANewFileLeftByACrashIsNeitherReadNorInTheWay) {
     memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
     EXPECT_EQ(Recall(path).state.Pause, 8);
     EXPECT_FALSE(Stored(path + L".new"));
+}
+
+// Another program (a virus scanner, a backup tool) holds the file open with no sharing
+// for as long as `heldMs`, from before the program reads it.
+class HeldFile {
+public:
+    HeldFile(const std::wstring& path, DWORD heldMs)
+        : file_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)),
+          letGo_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), holder_([this, heldMs] {
+              WaitForSingleObject(letGo_, heldMs);
+              LetGo();
+          }) {}
+    ~HeldFile() {
+        LetGo();
+        holder_.join();
+        CloseHandle(letGo_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool Held() const { return file_ != INVALID_HANDLE_VALUE; }
+    // The file is free when this returns.
+    void LetGo() {
+        SetEvent(letGo_);
+        if (HANDLE file = InterlockedExchangePointer(&file_, INVALID_HANDLE_VALUE);
+            file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+        }
+    }
+
+private:
+    HANDLE file_;
+    HANDLE letGo_;
+    std::thread holder_;
+};
+
+TEST_F(SettingsFolder, AFileHeldForAMomentIsReadOnceItIsFree) {
+    const std::wstring path = In(L"cure-trainer.ini");
+    Store(path, "[Settings]\r\nPause=7\r\n");
+    const HeldFile held(path, 300);
+    ASSERT_TRUE(held.Held());
+    const Recalled recalled = Recall(path);
+    EXPECT_EQ(recalled.state.Pause, 7);
+    EXPECT_TRUE(recalled.said.empty()) << recalled.said.front();
+}
+
+TEST_F(SettingsFolder, AFileHeldAllAlongIsKeptAsideOnceFreeAndNeverWrittenOver) {
+    const std::wstring path = In(L"cure-trainer.ini");
+    const std::string old = "[Settings]\r\nPause=7\r\n";
+    Store(path, old);
+    HeldFile held(path, 60000);
+    ASSERT_TRUE(held.Held());
+    std::vector<std::string> said;
+    ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
+    EXPECT_EQ(memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_EQ(said[0], Narrow(path) + ": cannot be read (" +
+                           SystemErrorText(ERROR_SHARING_VIOLATION) +
+                           "); the starting values are used; the file is kept aside before the "
+                           "first change is written");
+
+    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
+    EXPECT_FALSE(Stored(path + L".unreadable")) << "still held: not moved";
+    ASSERT_EQ(said.size(), 2U);
+    EXPECT_TRUE(said[1].starts_with(Narrow(path) + ": cannot be written (the file that could not "
+                                                   "be read is not written over"))
+        << said[1];
+
+    held.LetGo();
+    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
+    EXPECT_EQ(Stored(path + L".unreadable"), old);
+    EXPECT_EQ(Recall(path).state.Pause, 9);
+    ASSERT_EQ(said.size(), 3U);
+    EXPECT_EQ(said[2], Narrow(path) + ": kept aside as " + Narrow(path) +
+                           ".unreadable; a new file is written in its place");
 }
 
 } // namespace

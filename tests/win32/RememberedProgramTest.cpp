@@ -2,7 +2,7 @@
 // The program keeps what the user changes as soon as the change has ended.
 #include "TemporaryFolder.h"
 #include "trainer/memory/RememberedStateFile.h"
-#include "win32/IniSettingsFile.h"
+#include "trainer/memory/SettingsText.h"
 #include "win32/Program.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,9 @@ HWND MobBar() {
 }
 
 std::string Stored(const std::wstring& path, const std::string& key) {
-    return IniSettingsFile(path).Read(key).value_or("(none)");
+    const trainer::SettingsValues stored(
+        trainer::ParseSettingsText(StoredFile(path).value_or("")).Values);
+    return stored.Read(key).value_or("(none)");
 }
 
 // What the program's own message loop would have done with them by now.

@@ -1,38 +1,132 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/memory/StateMemory.h"
 
+#include "trainer/memory/SettingsText.h"
+
+#include <thread>
 #include <utility>
 
 namespace trainer {
 
-StateMemory::StateMemory(SettingsFile& file, Report report)
-    : file_(file), report_(std::move(report)) {}
+namespace {
+
+// Far more kept copies than anyone leaves: past them the file is not written over.
+constexpr int kKeptAsideNames = 100;
+
+std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
+    if (read.Result == FileRead::Outcome::Folder) {
+        return {};
+    }
+    if (read.Result == FileRead::Outcome::Busy || read.Result == FileRead::Outcome::Failed) {
+        return "cannot be read (" + read.Problem + "); the starting values are used";
+    }
+    std::string why;
+    if (text.Cut) {
+        why = "is larger than any settings file (over " + std::to_string(kLargestSettingsFile) +
+              " bytes); only its first lines are read";
+    }
+    if (text.LinesNotUnderstood > 0) {
+        why += why.empty() ? "holds " : ", and it holds ";
+        why += std::to_string(text.LinesNotUnderstood) +
+               (text.LinesNotUnderstood == 1 ? " line that is" : " lines that are") +
+               " not a setting; only what could be read of it is used";
+    }
+    return why;
+}
+
+} // namespace
+
+std::string KeptAsideSuffix(int attempt) {
+    return attempt <= 1 ? ".unreadable" : ".unreadable-" + std::to_string(attempt);
+}
+
+StateMemory::StateMemory(SettingsFile& file, Report report, Pause pause)
+    : file_(file), report_(std::move(report)), pause_(std::move(pause)) {}
+
+void StateMemory::SleepFor(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+}
+
+FileRead StateMemory::ReadPatiently() {
+    FileRead read = file_.ReadAtMost(kLargestSettingsFile + 1);
+    for (auto waited = std::chrono::milliseconds(0);
+         read.Result == FileRead::Outcome::Busy && waited < kBusyFilePatience;
+         waited += kBusyFileRetryPause) {
+        pause_(kBusyFileRetryPause);
+        read = file_.ReadAtMost(kLargestSettingsFile + 1);
+    }
+    return read;
+}
 
 RememberedState StateMemory::Recall(const RememberedState& defaults, const WindowsKeeping& windows,
                                     std::span<const PixelRect> screens) {
     const std::string path = file_.ShownPath();
-    if (const std::string problem = file_.ReadProblem(); !problem.empty()) {
-        report_(path + ": " + problem);
+    const FileRead read = ReadPatiently();
+    const SettingsText text =
+        read.Result == FileRead::Outcome::Read ? ParseSettingsText(read.Bytes) : SettingsText{};
+    if (read.Result == FileRead::Outcome::Folder) {
+        report_(path + ": cannot be read (it is a folder); the starting values are used");
     }
-    const RememberedRead read = ReadRememberedState(file_, path, defaults, windows, screens);
-    for (const std::string& notice : read.Notices) {
+    if (const std::string why = WhyKeptAside(read, text); !why.empty()) {
+        keepAside_ = true;
+        report_(path + ": " + why + "; the file is kept aside before the first change is written");
+    }
+    const RememberedRead remembered =
+        ReadRememberedState(SettingsValues(text.Values), path, defaults, windows, screens);
+    for (const std::string& notice : remembered.Notices) {
         report_(notice);
     }
-    kept_ = read.State;
-    return read.State;
+    kept_ = remembered.State;
+    return remembered.State;
+}
+
+std::string StateMemory::KeepAside() {
+    if (!keepAside_) {
+        return {};
+    }
+    for (int attempt = 1; attempt <= kKeptAsideNames; ++attempt) {
+        const std::string suffix = KeptAsideSuffix(attempt);
+        std::string problem;
+        switch (file_.MoveAsideTo(suffix, problem)) {
+        case MoveAside::Moved:
+            report_(file_.ShownPath() + ": kept aside as " + file_.ShownPath() + suffix +
+                    "; a new file is written in its place");
+            [[fallthrough]];
+        case MoveAside::Gone:
+            keepAside_ = false;
+            return {};
+        case MoveAside::NameTaken:
+            continue;
+        case MoveAside::Failed:
+            return "the file that could not be read is not written over, and it cannot be "
+                   "kept aside: " +
+                   problem;
+        }
+    }
+    return "the file that could not be read is not written over, and every name to keep it "
+           "aside under is taken";
 }
 
 void StateMemory::Keep(const RememberedState& state) {
     if (kept_ == state) {
         return;
     }
-    WriteRememberedState(file_, state);
-    const std::string problem = file_.Save();
-    if (problem.empty()) {
-        kept_ = state;
-        writeFailureReported_ = false;
+    if (std::string problem = KeepAside(); !problem.empty()) {
+        ReportWriteFailure(problem);
         return;
     }
+    SettingsValues values;
+    WriteRememberedState(values, state);
+    const std::string problem = file_.WriteWhole(FormatSettingsText(values.All(), file_.LineEnd()));
+    if (!problem.empty()) {
+        ReportWriteFailure(problem);
+        return;
+    }
+    kept_ = state;
+    writeFailureReported_ = false;
+}
+
+void StateMemory::ReportWriteFailure(const std::string& problem) {
     // Once is enough: every step and every move would say it again.
     if (!writeFailureReported_) {
         writeFailureReported_ = true;

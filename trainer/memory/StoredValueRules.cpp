@@ -13,6 +13,7 @@ namespace {
 // X11 keeps window positions and sizes in 16 bits; no desktop reaches further.
 constexpr int kMaxCoordinate = 32767;
 constexpr std::size_t kMaxShownText = 40;
+constexpr char kDecimalPoint = '.';
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -21,7 +22,7 @@ bool IsDigit(char c) {
 // Digits, optionally a point and more digits: what the file holds when this program
 // wrote it. Signs, exponents, "inf" and "nan" are refused before any conversion.
 bool IsPlainDecimal(std::string_view text) {
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find(kDecimalPoint);
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
@@ -29,10 +30,13 @@ bool IsPlainDecimal(std::string_view text) {
            std::ranges::all_of(fraction, IsDigit);
 }
 
+// The file is the program's own, not the user's locale: always a point, whatever the
+// C library's locale says (a Russian desktop's would make it a comma).
 std::string Number(double value, int decimals) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 std::string RangeText(const SettingRule& rule) {
@@ -55,7 +59,10 @@ std::optional<long long> ParseWhole(std::string_view text) {
 
 } // namespace
 
-Checked<double> CheckStoredSetting(const SettingRule& rule, std::string_view text) {
+Checked<double> CheckStoredSetting(const SettingRule& rule, std::string_view stored) {
+    // Earlier versions wrote the locale's decimal comma; such a file is still the user's.
+    std::string text(stored);
+    std::ranges::replace(text, ',', kDecimalPoint);
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] =

@@ -25,12 +25,14 @@ template <typename T> struct Checked {
 };
 
 // One of the four settings as text: a plain decimal number ("6", "6.1"; no sign, no
-// exponent, no spaces) inside the rule's range and on its step (a whole number of steps
-// above the minimum), so it is a value the spin edit itself could have reached. The
-// value comes back rounded to the rule's decimals, free of binary noise.
+// exponent, no spaces; a decimal comma, which an older file may hold, is a point) inside the rule's
+// range and on its step (a whole number of steps above the minimum), so it is a value the spin edit
+// itself could have reached. The value comes back rounded to the rule's decimals, free of binary
+// noise.
 Checked<double> CheckStoredSetting(const SettingRule& rule, std::string_view text);
 
-// A setting as the file keeps it: the number as its box shows it ("3", "0.5", "6.0").
+// A setting as the file keeps it: the number as its box shows it ("3", "0.5", "6.0"),
+// with a decimal point in every locale.
 std::string FormatStoredSetting(const SettingRule& rule, double value);
 
 // A window's left or top edge: a whole number of pixels, negative allowed (screens left

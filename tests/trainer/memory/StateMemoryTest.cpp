@@ -3,6 +3,7 @@
 
 #include "DesignState.h"
 #include "support/FakeSettingsFile.h"
+#include "trainer/memory/SettingsText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,7 +12,15 @@
 namespace trainer {
 namespace {
 
+using Outcome = FileRead::Outcome;
+
 using sim::FakeSettingsFile;
+
+FileRead Holding(std::string bytes) {
+    return {Outcome::Read, std::move(bytes), {}};
+}
+
+const FileRead kHeldByAnother{Outcome::Busy, {}, "The process cannot access the file"};
 
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
 const WindowsKeeping kWindows{kAllOver, kAllOver, kAllOver, kAllOver};
@@ -21,7 +30,7 @@ class StateMemoryTest : public testing::Test {
 protected:
     RememberedState Recall() { return memory.Recall(kDesignState, kWindows, kScreens); }
 
-    RememberedState Stepped(int pause) const {
+    static RememberedState Stepped(int pause) {
         RememberedState state = kDesignState;
         state.Pause = pause;
         return state;
@@ -29,23 +38,196 @@ protected:
 
     FakeSettingsFile file;
     std::vector<std::string> said;
-    StateMemory memory{file, [this](const std::string& line) { said.push_back(line); }};
+    std::chrono::milliseconds waited{0};
+    StateMemory memory{file, [this](const std::string& line) { said.push_back(line); },
+                       [this](std::chrono::milliseconds time) { waited += time; }};
 };
 
-TEST_F(StateMemoryTest, RecallSaysWhyTheFileWasNotReadAndEveryValueItRejected) {
-    file.readProblem = "is not a well-formed INI file; only what could be read of it is used";
-    file.stored = {{"Settings/Pause", "999"}, {"Settings/MobCast", "2.5"}};
+// Every way the program may find its file: what it reads, what it says, whether the
+// file is kept aside, and what the first change writes.
+TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
+    std::string random;
+    for (unsigned value = 12345; random.size() < 2000;) {
+        value = value * 1103515245U + 12345U;
+        random += static_cast<char>(value >> 16);
+    }
+    const std::string oversized =
+        "[Settings]\nPause=7\n" + std::string(3 * kLargestSettingsFile, 'x') + "\nReuse=4.5\n";
+    const std::string keepAside = "; the file is kept aside before the first change is written";
+    const std::string keptAside =
+        "C:\\cure-trainer.ini: kept aside as C:\\cure-trainer.ini.unreadable; a new file is "
+        "written in its place";
+    struct Case {
+        const char* name;
+        std::vector<FileRead> reads;
+        int pause; // recalled
+        double mobCast;
+        std::vector<std::string> saidAtRecall;
+        std::chrono::milliseconds waited;
+        std::vector<std::string> saidAtFirstChange; // and where the old file went
+    };
+    const Case cases[] = {
+        {"no file: the first run", {{Outcome::Missing, {}, {}}}, 3, 6.0, {}, {}, {}},
+        {"a readable file",
+         {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")},
+         7,
+         9.5,
+         {},
+         {},
+         {}},
+        {"an older file with decimal commas and other names' case",
+         {Holding("[settings]\nPAUSE=7\nMobCast=9,5\n")},
+         7,
+         9.5,
+         {},
+         {},
+         {}},
+        {"a file in UTF-16, as Notepad saves it",
+         {Holding(std::string("\xff\xfe[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\r\0\n\0P\0a\0u\0s\0e\0=\0"
+                              "7\0\r\0\n\0",
+                              44))},
+         7,
+         6.0,
+         {},
+         {},
+         {}},
+        {"a file that cannot be read",
+         {{Outcome::Failed, {}, "Access is denied."}},
+         3,
+         6.0,
+         {"C:\\cure-trainer.ini: cannot be read (Access is denied.); the starting values are "
+          "used" +
+          keepAside},
+         {},
+         {keptAside}},
+        {"a file held by another program for a moment",
+         {kHeldByAnother, kHeldByAnother, kHeldByAnother, Holding("[Settings]\nPause=7\n")},
+         7,
+         6.0,
+         {},
+         std::chrono::milliseconds(150),
+         {}},
+        {"a file held by another program all along",
+         {kHeldByAnother},
+         3,
+         6.0,
+         {"C:\\cure-trainer.ini: cannot be read (The process cannot access the file); the "
+          "starting values are used" +
+          keepAside},
+         kBusyFilePatience,
+         {keptAside}},
+        {"a folder where the file should be",
+         {{Outcome::Folder, {}, {}}},
+         3,
+         6.0,
+         {"C:\\cure-trainer.ini: cannot be read (it is a folder); the starting values are used"},
+         {},
+         {}},
+        {"random bytes", {Holding(random)}, 3, 6.0, {}, {}, {keptAside}},
+        {"a file far larger than any settings file",
+         {Holding(oversized)},
+         7,
+         6.0,
+         {"C:\\cure-trainer.ini: is larger than any settings file (over 65536 bytes); only its "
+          "first lines are read" +
+          keepAside},
+         {},
+         {keptAside}},
+        {"good values among garbage",
+         {Holding("[Settings]\nPause=7\nthis is no setting\n[MobBar\nMobCast=9.5\n")},
+         7,
+         9.5,
+         {"C:\\cure-trainer.ini: holds 2 lines that are not a setting; only what could be read "
+          "of it is used" +
+          keepAside},
+         {},
+         {keptAside}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSettingsFile caseFile;
+        caseFile.reads.assign(c.reads.begin(), c.reads.end());
+        std::vector<std::string> caseSaid;
+        std::chrono::milliseconds caseWaited{0};
+        StateMemory caseMemory(
+            caseFile, [&](const std::string& line) { caseSaid.push_back(line); },
+            [&](std::chrono::milliseconds time) { caseWaited += time; });
 
-    RememberedState expected = kDesignState;
-    expected.MobCast = 2.5;
-    EXPECT_EQ(Recall(), expected);
-    ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], "C:\\cure-trainer.ini: " + file.readProblem);
-    EXPECT_NE(said[1].find("Settings/Pause"), std::string::npos) << said[1];
+        const RememberedState recalled = caseMemory.Recall(kDesignState, kWindows, kScreens);
+        EXPECT_EQ(recalled.Pause, c.pause);
+        EXPECT_EQ(recalled.MobCast, c.mobCast);
+        if (c.name == std::string("random bytes")) {
+            // How many lines random bytes make is theirs to say; that they are said is ours.
+            ASSERT_EQ(caseSaid.size(), 1U);
+            EXPECT_TRUE(caseSaid[0].ends_with(keepAside)) << caseSaid[0];
+        } else {
+            EXPECT_EQ(caseSaid, c.saidAtRecall);
+        }
+        EXPECT_EQ(caseWaited, c.waited);
+
+        caseSaid.clear();
+        RememberedState changed = recalled;
+        changed.Pause = 8;
+        caseMemory.Keep(changed);
+        EXPECT_EQ(caseSaid, c.saidAtFirstChange);
+        EXPECT_EQ(caseFile.movedTo.empty(), c.saidAtFirstChange.empty());
+        EXPECT_NE(caseFile.written.find("[Settings]\r\nCharCast=0.5\r\nMobCast=" +
+                                        std::string(c.mobCast == 9.5 ? "9.5" : "6.0") +
+                                        "\r\nPause=8\r\nReuse=2.5\r\n"),
+                  std::string::npos)
+            << caseFile.written;
+
+        caseSaid.clear();
+        changed.Pause = 9;
+        caseMemory.Keep(changed);
+        EXPECT_TRUE(caseSaid.empty()) << "the file now written is the program's own";
+        EXPECT_LE(caseFile.movedTo.size(), 1U);
+    }
+}
+
+TEST_F(StateMemoryTest, AFileKeptAsideEarlierIsNeverWrittenOver) {
+    file.reads = {{Outcome::Failed, {}, "Access is denied."}};
+    file.taken = {".unreadable", ".unreadable-2"};
+    Recall();
+    said.clear();
+
+    memory.Keep(Stepped(8));
+    EXPECT_EQ(file.movedTo, std::vector<std::string>{".unreadable-3"});
+    EXPECT_EQ(said, std::vector<std::string>{"C:\\cure-trainer.ini: kept aside as "
+                                             "C:\\cure-trainer.ini.unreadable-3; a new file is "
+                                             "written in its place"});
+}
+
+TEST_F(StateMemoryTest, AFileThatCannotBeKeptAsideIsNotWrittenOver) {
+    file.reads = {kHeldByAnother};
+    Recall();
+    said.clear();
+    file.moveProblem = "The process cannot access the file";
+
+    memory.Keep(Stepped(8));
+    memory.Keep(Stepped(9));
+    EXPECT_EQ(file.saves, 0);
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "C:\\cure-trainer.ini: cannot be written (the file that could not be "
+                        "read is not written over, and it cannot be kept aside: The process "
+                        "cannot access the file); what changes now is not remembered"});
+
+    // Once the other program lets go, the file goes aside and the change is written.
+    file.moveProblem.clear();
+    memory.Keep(Stepped(10));
+    EXPECT_EQ(file.movedTo, std::vector<std::string>{".unreadable"});
+    EXPECT_NE(file.written.find("Pause=10\r\n"), std::string::npos) << file.written;
+}
+
+TEST_F(StateMemoryTest, NoMoreThanTheBoundIsRead) {
+    file.reads = {Holding(std::string(10 * kLargestSettingsFile, '\n'))};
+    Recall();
+    EXPECT_EQ(file.limits, std::vector<std::size_t>{65537});
+    EXPECT_EQ(said.size(), 1U) << "a file past the bound, even of blank lines, is not ours";
 }
 
 TEST_F(StateMemoryTest, KeepWritesOnlyWhatTheFileDoesNotHoldYet) {
-    file.stored = {{"Settings/Pause", "7"}};
+    file.reads = {Holding("[Settings]\nPause=7\n")};
     const RememberedState recalled = Recall();
 
     memory.Keep(recalled);
@@ -54,7 +236,7 @@ TEST_F(StateMemoryTest, KeepWritesOnlyWhatTheFileDoesNotHoldYet) {
     memory.Keep(Stepped(8));
     memory.Keep(Stepped(8));
     EXPECT_EQ(file.saves, 1);
-    EXPECT_EQ(file.stored["Settings/Pause"], "8");
+    EXPECT_NE(file.written.find("Pause=8\r\n"), std::string::npos) << file.written;
     EXPECT_TRUE(said.empty());
 }
 
@@ -71,7 +253,7 @@ TEST_F(StateMemoryTest, AFailedWriteIsSaidOnceUntilAWriteSucceedsAgain) {
 
     file.saveProblem.clear();
     memory.Keep(Stepped(6));
-    EXPECT_EQ(file.stored["Settings/Pause"], "6");
+    EXPECT_NE(file.written.find("Pause=6\r\n"), std::string::npos) << file.written;
 
     file.saveProblem = "The disk is full.";
     memory.Keep(Stepped(7));
@@ -85,7 +267,8 @@ TEST_F(StateMemoryTest, AFailedWriteIsTriedAgainForTheSameState) {
     file.saveProblem.clear();
 
     memory.Keep(Stepped(4));
-    EXPECT_EQ(file.stored["Settings/Pause"], "4") << "the state never reached the file";
+    EXPECT_NE(file.written.find("Pause=4\r\n"), std::string::npos) << "the state never reached "
+                                                                      "the file";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/memory/StoredValueRules.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -35,7 +36,9 @@ TEST(StoredValueRules, CheckStoredSettingTakesOnlyValuesTheSpinEditCouldReach) {
         {"negative", kPauseRule, "-3", std::nullopt, "not a plain decimal number"},
         {"an explicit plus", kPauseRule, "+3", std::nullopt, "not a plain decimal number"},
         {"an exponent", kMobCastRule, "1e1", std::nullopt, "not a plain decimal number"},
-        {"a decimal comma", kMobCastRule, "6,5", std::nullopt, "not a plain decimal number"},
+        {"a decimal comma an older file holds", kMobCastRule, "6,5", 6.5, ""},
+        {"two decimal commas", kMobCastRule, "6,5,1", std::nullopt, "not a plain decimal number"},
+        {"a comma and a point", kMobCastRule, "6,5.1", std::nullopt, "not a plain decimal number"},
         {"infinity", kMobCastRule, "inf", std::nullopt, "not a plain decimal number"},
         {"not a number", kMobCastRule, "nan", std::nullopt, "not a plain decimal number"},
         {"empty", kReuseRule, "", std::nullopt, "not a plain decimal number"},
@@ -67,6 +70,28 @@ TEST(StoredValueRules, CheckStoredSettingEveryReachableValueSurvivesTheRoundTrip
             ASSERT_EQ(CheckStoredSetting(*rule, stored).Value, value) << stored;
         }
     }
+}
+
+// A Russian desktop's C library writes and reads a decimal comma; the file does not.
+TEST(StoredValueRules, TheFileKeepsADecimalPointInARussianLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* russian = nullptr;
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "Russian_Russia.1251"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            russian = name;
+            break;
+        }
+    }
+    if (russian == nullptr) {
+        GTEST_SKIP() << "no Russian locale here (scripts/install-deps.sh generates ru_RU.UTF-8)";
+    }
+    const std::string stored = FormatStoredSetting(kMobCastRule, 6.5);
+    const Checked<double> read = CheckStoredSetting(kMobCastRule, "6.5");
+    const std::string range = CheckStoredSetting(kMobCastRule, "25").Problem;
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(stored, "6.5") << russian;
+    EXPECT_EQ(read.Value, 6.5) << russian;
+    EXPECT_EQ(range, "out of range 1.0 to 20.0") << russian;
 }
 
 TEST(StoredValueRules, CheckStoredPixelsWholeNumbersWithinTheirBounds) {

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "qt/HistoryWindow.h"
+
+#include "qt/HistoryChartWidget.h"
+#include "qt/HistoryPainting.h"
+#include "qt/HistoryStripWidget.h"
+#include "trainer/history/HistoryCsv.h"
+#include "trainer/history/HistoryFigures.h"
+#include "trainer/history/HistoryTexts.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace texts = trainer::history::texts;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
+    : QWidget(nullptr, Qt::Window), history_(history) {
+    setWindowTitle(FromUtf8(texts::kWindowTitle));
+    strip_ = new HistoryStripWidget(history_, this);
+    strip_->setObjectName(QStringLiteral("historyStrip"));
+    chart_ = new HistoryChartWidget(history_, this);
+    chart_->setObjectName(QStringLiteral("historyChart"));
+    saveButton_ = new QPushButton(FromUtf8(texts::kSave), this);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+
+    auto* figures = new QGridLayout;
+    const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* name = new QLabel(QString::fromStdString(lines[i].name), this);
+        const auto& colours = trainer::history::colours::kFigureColours;
+        if (i < std::size(colours) && colours[i].coloured) {
+            QPalette palette = name->palette();
+            palette.setColor(QPalette::WindowText, history_painting::ToQColor(colours[i].colour));
+            name->setPalette(palette);
+        }
+        auto* value = new QLabel(this);
+        value->setObjectName(QStringLiteral("figure%1").arg(i));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+        const int row = static_cast<int>(i);
+        figures->addWidget(name, row, 0);
+        figures->addWidget(value, row, 1);
+        figureValues_.push_back(value);
+    }
+    figures->setRowStretch(static_cast<int>(lines.size()), 1);
+    figures->addWidget(saveButton_, static_cast<int>(lines.size()) + 1, 0, 1, 2, Qt::AlignRight);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(chart_, 1);
+    lower->addLayout(figures);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(strip_);
+    layout->addLayout(lower, 1);
+
+    connect(saveButton_, &QPushButton::clicked, this, &HistoryWindow::AskWhereToSave);
+    Refresh();
+    resize(sizeHint().expandedTo(QSize(720, 480)));
+}
+
+void HistoryWindow::Refresh() {
+    const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history_);
+    for (std::size_t i = 0; i < lines.size() && i < figureValues_.size(); ++i) {
+        figureValues_[i]->setText(QString::fromStdString(lines[i].value));
+    }
+    strip_->update();
+    chart_->update();
+}
+
+void HistoryWindow::AskWhereToSave() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto* dialog = new QFileDialog(this, FromUtf8(texts::kSaveDialogTitle), folder,
+                                   FromUtf8(texts::kCsvFileType) + QStringLiteral(" (*.csv)"));
+    dialog->setObjectName(QStringLiteral("saveDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(FromUtf8(texts::kCsvSuggestedName));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &HistoryWindow::SaveTo);
+    dialog->open();
+}
+
+bool HistoryWindow::SaveTo(const QString& path) {
+    const std::string csv = trainer::history::HistoryCsv(history_.Events());
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                           static_cast<qint64>(csv.size()) &&
+                       file.commit();
+    if (!saved) {
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    FromUtf8(texts::kSaveFailed) + QStringLiteral(" ") + path +
+                                        QStringLiteral(":\n") + file.errorString(),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("saveFailedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    return saved;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/history/RemovalHistory.h"
+
+#include <QWidget>
+#include <vector>
+
+class HistoryChartWidget;
+class HistoryStripWidget;
+class QLabel;
+class QPushButton;
+
+// The history of the run's removals: the strip, the chart and the figures, all as the
+// engine gives them, and a button that saves the events to a file the user picks. An
+// ordinary resizable window. It shows what the history holds when told to refresh.
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HistoryWindow(const trainer::history::RemovalHistory& history);
+
+    // The history has changed: show it as it is now.
+    void Refresh();
+    // Writes the history's file to `path`, whole or not at all; says so when it cannot.
+    bool SaveTo(const QString& path);
+
+private:
+    void AskWhereToSave();
+
+    const trainer::history::RemovalHistory& history_;
+    HistoryStripWidget* strip_;
+    HistoryChartWidget* chart_;
+    std::vector<QLabel*> figureValues_;
+    QPushButton* saveButton_;
+};

@@ -1,0 +1,127 @@
+# SPDX-License-Identifier: MIT
+"""One program at a time on a desktop, and a settings file that is never lost."""
+
+import configparser
+import os
+import signal
+import types
+
+from harness import TrainerTestCase, frontends_only
+from trainer_app import CHAR_CAST_EDIT, MAIN_CLIENT, MAIN_TITLE, REUSE_EDIT, START_TIMEOUT
+from waiting import wait_until
+
+STATE_TIMEOUT = 5.0
+EXIT_TIMEOUT = 5.0
+RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
+
+
+def stored_settings(path):
+    stored = configparser.ConfigParser()
+    stored.read(path, encoding="utf-8")
+    return {key: stored.get("Settings", key, fallback=None)
+            for key in ("Pause", "MobCast", "CharCast", "Reuse")}
+
+
+class OneProgramAtATime(TrainerTestCase):
+    def main_windows_shown(self):
+        """The viewable main windows on the desktop, of any program."""
+        found = self.xt.run("xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$",
+                            check=False)
+        windows = [int(line) for line in found.stdout.split()]
+        return [window for window in windows
+                if (rect := self.xt.client_rect(window)) is not None
+                and (rect.width, rect.height) == (MAIN_CLIENT.width, MAIN_CLIENT.height)]
+
+    def test_a_second_start_brings_the_first_back_and_ends(self):
+        first = self.start_trainer(extra_env=RUSSIAN)
+        self.xt.minimize(first.windows.main)
+        wait_until(lambda: self.xt.is_viewable(first.windows.mob_bar), STATE_TIMEOUT,
+                   "the floating windows to hide with the main window", lambda shown: not shown)
+
+        second = self.start_second(first)
+        self.assertEqual(second.wait(START_TIMEOUT), 0)
+
+        windows = first.find_windows(STATE_TIMEOUT)
+        self.screenshot("brought-back")
+        wait_until(self.xt.active_window, STATE_TIMEOUT, "the first program's main window active",
+                   lambda active: active == windows.main)
+        self.assertEqual(self.main_windows_shown(), [windows.main], "one set of windows")
+        self.assertTrue(first.running())
+
+    def start_second(self, first):
+        frontend = self.session.frontend
+        second = self.session.desktop.spawn(
+            frontend.command(), log_name=f"{self.stem()}-second-program.log",
+            extra_env={**frontend.environment(), **first.settings_env, **RUSSIAN})
+        self.addCleanup(self.session.desktop.forget, second)
+        return second
+
+    def test_a_second_start_beside_a_hung_first_says_so_and_ends(self):
+        first = self.start_trainer()
+        os.killpg(first.process.pid, signal.SIGSTOP)
+        self.addCleanup(os.killpg, first.process.pid, signal.SIGCONT)
+        second = self.start_second(first)
+        self.assertEqual(second.wait(START_TIMEOUT), 1)
+        log = os.path.join(self.session.desktop.log_dir, f"{self.stem()}-second-program.log")
+        said = open(log, "rb").read().decode("utf-8")
+        self.assertIn("cure-trainer: another cure-trainer runs", said)
+        self.assertIn("does not answer; no second one is started", said)
+        self.assertEqual(len(self.main_windows_shown()), 1, "no second set of windows")
+
+
+class SettingsNeverLost(TrainerTestCase):
+    def test_stepped_settings_come_back_in_a_russian_locale(self):
+        first = self.launch_trainer(f"{self.stem()}-first", extra_env=RUSSIAN)
+        self.addCleanup(first.stop)
+        first.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up", "Page_Up")
+        first.click_control(REUSE_EDIT)
+        self.xt.press_keys("Up")
+        self.xt.close_request(first.windows.main)
+        self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
+        # The file's own format, whatever the locale: a decimal point.
+        self.assertEqual(stored_settings(first.settings_file),
+                         {"Pause": "3", "MobCast": "6.0", "CharCast": "2.5", "Reuse": "2.6"})
+
+        second = self.start_trainer(extra_env=RUSSIAN, settings_of=first)
+        # One more large step from the remembered 2.5 s; from the starting 0.5 s it would
+        # make 1.5 s.
+        second.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up")
+        self.xt.close_request(second.windows.main)
+        self.assertEqual(second.process.wait(EXIT_TIMEOUT), 0)
+        self.assertEqual(stored_settings(first.settings_file),
+                         {"Pause": "3", "MobCast": "6.0", "CharCast": "3.5", "Reuse": "2.6"})
+
+    @frontends_only("win32", reason="only Windows lets a program hold a file with no sharing")
+    def test_a_file_held_at_start_is_kept_aside_and_not_written_over(self):
+        frontend = self.session.frontend
+        frontend.fresh_settings(self.session.desktop)
+        path = frontend.settings_file({})
+        os.makedirs(os.path.dirname(path))
+        original = b"[Settings]\r\nPause=7\r\nCharCast=2.5\r\n"
+        with open(path, "wb") as file:
+            file.write(original)
+
+        holder = self.session.desktop.spawn(
+            frontend.hold_file_command(path), log_name=f"{self.stem()}-holder.log",
+            extra_env=frontend.environment())
+        self.addCleanup(self.session.desktop.forget, holder)
+        holder_log = os.path.join(self.session.desktop.log_dir, f"{self.stem()}-holder.log")
+        wait_until(lambda: open(holder_log, "rb").read(), START_TIMEOUT,
+                   "the helper to hold the file", lambda said: b"held" in said)
+
+        trainer = self.start_trainer(settings_of=types.SimpleNamespace(settings_env={}))
+        self.session.desktop.forget(holder)
+        self.assertEqual(open(path, "rb").read(), original, "nothing written yet")
+
+        trainer.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up")
+        wait_until(lambda: stored_settings(path)["CharCast"], STATE_TIMEOUT,
+                   "the step to be written", lambda cast: cast == "1.5")
+        with open(path + ".unreadable", "rb") as kept:
+            self.assertEqual(kept.read(), original)
+        log = open(os.path.join(self.session.desktop.log_dir,
+                                f"{self.stem()}-program.log"), "rb").read().decode("utf-8")
+        self.assertEqual(log.count("cannot be read"), 1, log)
+        self.assertEqual(log.count("kept aside as"), 1, log)

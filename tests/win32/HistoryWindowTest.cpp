@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "win32/HistoryWindow.h"
+
+#include "TemporaryFolder.h"
+#include "trainer/history/Colours.h"
+#include "win32/MainWindow.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr trainer::TickCount kStart = 10'000;
+const COLORREF kRemovalColour =
+    RGB(trainer::history::colours::kRecent.red, trainer::history::colours::kRecent.green,
+        trainer::history::colours::kRecent.blue);
+
+void Remove(trainer::history::RemovalHistory& history, trainer::TickCount landing,
+            std::uint32_t delay) {
+    history.DotLanded(landing);
+    history.DotRemoved(landing + delay, delay);
+}
+
+// How many pixels of the window's content, painted off screen, have the removals' colour:
+// the strip's marks, the chart's dots, and the name of their count.
+int RemovalPixels(const HistoryWindow& window) {
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    window.PaintOn(dc);
+    GdiFlush();
+    int count = 0;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    // A 32-bit DIB holds blue, green, red: the reverse of a COLORREF.
+    const DWORD wanted = (DWORD{GetRValue(kRemovalColour)} << 16) |
+                         (DWORD{GetGValue(kRemovalColour)} << 8) | GetBValue(kRemovalColour);
+    for (long i = 0; i < static_cast<long>(client.right) * client.bottom; ++i) {
+        count += (pixels[i] & 0xFFFFFF) == wanted ? 1 : 0;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return count;
+}
+
+TEST(HistoryWindow, IsAnOrdinaryResizableWindow) {
+    const trainer::history::RemovalHistory history(kStart);
+    const HistoryWindow window(history);
+    wchar_t title[64] = {};
+    GetWindowTextW(window.Handle(), title, 64);
+    EXPECT_EQ(std::wstring(title), L"История снятий");
+    const LONG_PTR style = GetWindowLongPtrW(window.Handle(), GWL_STYLE);
+    EXPECT_NE(style & WS_THICKFRAME, 0) << "resizable";
+    EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+TEST(HistoryWindow, PaintsARemovalAndNothingOfItAfterAReset) {
+    trainer::history::RemovalHistory history(kStart);
+    const HistoryWindow window(history);
+    const int empty = RemovalPixels(window);
+    Remove(history, kStart + 6025, 140);
+    Remove(history, kStart + 15'050, 60);
+    const int twoRemovals = RemovalPixels(window);
+    EXPECT_GT(twoRemovals, empty + 40) << "two strong marks and two dots";
+    history.StatisticsReset();
+    EXPECT_EQ(RemovalPixels(window), empty);
+}
+
+TEST(HistoryWindow, SavesTheEngineBytes) {
+    trainer::history::RemovalHistory history(kStart);
+    const HistoryWindow window(history);
+    Remove(history, kStart + 6025, 140);
+    history.CureTooEarly(kStart + 12'050);
+    TemporaryFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring path = folder.In(L"история.csv");
+    EXPECT_EQ(window.SaveTo(path), "");
+    EXPECT_EQ(StoredFile(path), std::optional<std::string>("\xEF\xBB\xBF"
+                                                           "№;Время, с;Событие;Задержка, мс\r\n"
+                                                           "1;6,165;снят;140\r\n"
+                                                           "2;12,050;рано;\r\n"));
+    EXPECT_NE(window.SaveTo(folder.In(L"нет такой папки\\история.csv")), "");
+}
+
+TEST(MainWindowHistory, IsAskedForByCtrlH) {
+    int asked = 0;
+    MainWindowEvents events;
+    events.historyRequested = [&] { ++asked; };
+    MainWindow main(std::move(events));
+    BYTE keys[256] = {};
+    ASSERT_NE(GetKeyboardState(keys), FALSE);
+    keys[VK_CONTROL] = 0x80;
+    ASSERT_NE(SetKeyboardState(keys), FALSE);
+    MSG press{main.Handle(), WM_KEYDOWN, 'H', 0, 0, {}};
+    EXPECT_TRUE(main.TranslateKey(press));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    MSG plain{main.Handle(), WM_KEYDOWN, 'H', 0, 0, {}};
+    EXPECT_FALSE(main.TranslateKey(plain)) << "H alone is no request";
+    EXPECT_EQ(asked, 1);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace trainer::history {
+
+// An axis from 0 to `top` marked every `step`, both round numbers (1, 2 or 5 times a
+// power of ten), with `top` the first mark at or past the largest value shown. In 64
+// bits: the top for a 32-bit value may lie past 32 bits.
+struct AxisScale {
+    std::uint64_t top;
+    std::uint64_t step;
+
+    std::vector<std::uint64_t> Ticks() const;
+};
+
+// The roundest scale that holds `largest` (at least `least`, and at least 1) with at
+// most `maxSteps` steps (at least one) between 0 and its top.
+AxisScale RoundScale(std::uint64_t largest, std::uint64_t least, int maxSteps);
+
+// The pixels a tick's number takes on a scale that holds `largest`: its top may have one
+// digit more.
+int LabelWidth(std::uint64_t largest, int digitWidth);
+
+} // namespace trainer::history

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string_view>
+
+// The history window's texts, UTF-8.
+namespace trainer::history::texts {
+
+inline constexpr std::string_view kWindowTitle = "История снятий";
+inline constexpr std::string_view kSave = "Сохранить…";
+// The main window's way to open it: its statistics list's context menu item.
+inline constexpr std::string_view kOpenHistory = "История снятий…";
+
+inline constexpr std::string_view kRemovals = "Снято";
+inline constexpr std::string_view kTooEarly = "Рано";
+inline constexpr std::string_view kNotRemoved = "Не снято";
+inline constexpr std::string_view kBest = "Лучшее, мс";
+inline constexpr std::string_view kMedian = "Медиана, мс";
+inline constexpr std::string_view kMean = "Среднее, мс";
+inline constexpr std::string_view kSpread = "Разброс (ст. откл.), мс";
+inline constexpr std::string_view kMeanOfLastTen = "Среднее последних 10, мс";
+// A figure that needs a removal, before the first.
+inline constexpr std::string_view kNoValue = "—";
+
+// The strip's zone of early cures, and its markers.
+inline constexpr std::string_view kEarlyZone = "рано";
+inline constexpr std::string_view kMeanMarker = "ср";
+inline constexpr std::string_view kMedianMarker = "мед";
+inline constexpr std::string_view kMilliseconds = "мс";
+
+// The saved file.
+inline constexpr std::string_view kCsvHeader = "№;Время, с;Событие;Задержка, мс";
+inline constexpr std::string_view kCsvRemoved = "снят";
+inline constexpr std::string_view kCsvTooEarly = "рано";
+inline constexpr std::string_view kCsvNotRemoved = "не снят";
+// The save dialog's title, file type and the name it suggests.
+inline constexpr std::string_view kSaveDialogTitle = "Сохранить историю снятий";
+inline constexpr std::string_view kCsvFileType = "Таблица CSV";
+inline constexpr std::string_view kCsvSuggestedName = "история-снятий.csv";
+inline constexpr std::string_view kSaveFailed = "Не удалось сохранить файл";
+
+} // namespace trainer::history::texts

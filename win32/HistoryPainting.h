@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/history/RemovalHistory.h"
+
+#include <windows.h>
+
+// The history's drawings with GDI: what the engine lays out for the place's size, in
+// the engine's colours, in the font selected into `dc`.
+namespace history_painting {
+
+void PaintStrip(HDC dc, const RECT& place, const trainer::history::RemovalHistory& history);
+void PaintChart(HDC dc, const RECT& place, const trainer::history::RemovalHistory& history);
+// The figures, a name and its value on each line, `lineHeight` apart.
+void PaintFigures(HDC dc, const RECT& place, int lineHeight,
+                  const trainer::history::RemovalHistory& history);
+
+} // namespace history_painting

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/history/RemovalHistory.h"
+#include "win32/Font.h"
+#include "win32/Window.h"
+
+#include <string>
+
+// The history of the run's removals: the strip, the chart and the figures, all as the
+// engine gives them, and a button that saves the events to a file the user picks in the
+// common save dialog. An ordinary resizable window. It shows what the history holds
+// when told to refresh.
+class HistoryWindow final : public Window {
+public:
+    explicit HistoryWindow(const trainer::history::RemovalHistory& history);
+
+    // The history has changed: show it as it is now.
+    void Refresh();
+    // Writes the history's file to `path`, whole or not at all: what went wrong, or
+    // nothing.
+    std::string SaveTo(const std::wstring& path) const;
+    // Paints the window's content onto `dc` as a repaint shows it on the screen.
+    void PaintOn(HDC dc) const;
+
+private:
+    struct Places {
+        RECT strip;
+        RECT chart;
+        RECT figures;
+        RECT button;
+    };
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    Places Layout() const;
+    void Paint();
+    void AskWhereToSave();
+
+    const trainer::history::RemovalHistory& history_;
+    Font font_;
+    int lineHeight_ = 0;
+    int figuresWidth_ = 0;
+    HWND saveButton_ = nullptr;
+};
