@@ -203,6 +203,9 @@ class XTools:
     def press_keys(self, *keys):
         self.run("xdotool", "key", *keys)
 
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
     # Clipboard
 
     def clipboard(self, target):

@@ -1,0 +1,129 @@
+# SPDX-License-Identifier: MIT
+"""The removal history: opened both ways after a short run, and its file saved."""
+
+import os
+import re
+
+from harness import TrainerTestCase
+from scaling import scaled_rect
+from waiting import wait_until
+
+HISTORY_TITLE = "История снятий"
+SAVE_DIALOG_TITLE = "Сохранить историю снятий"
+CSV_HEADER = "№;Время, с;Событие;Задержка, мс"
+# The statistics list, in the main window's client coordinates.
+STATISTICS_LIST = scaled_rect(260, 28, 309, 157)
+# "Сохранить…" sits in the history window's lower right corner, a margin in from it.
+SAVE_BUTTON_FROM_CORNER = (28, 20)
+WINDOW_TIMEOUT = 10.0
+STATISTICS_TIMEOUT = 8.0
+SAVE_TIMEOUT = 10.0
+
+
+class RemovalHistory(TrainerTestCase):
+    def test_history_opened_both_ways_saves_the_run_as_the_statistics_count_it(self):
+        trainer = self.start_trainer()
+
+        # An early cure: pressed as the mob starts its cast, it completes during it.
+        trainer.tick_repeat_box()
+        self._cure(trainer, "Кастов перса=1")
+        # Two removals: the repeat switch turned off ends the mob's cast, which lands
+        # its DoT, and the cure after it removes it. The cure waits out its lockout.
+        trainer.tick_repeat_box()
+        self._cure(trainer, "Дотов снято=1")
+        trainer.tick_repeat_box()
+        trainer.tick_repeat_box()
+        text = self._cure(trainer, "Дотов снято=2")
+        self.assertIn("Кьюров рано=1\r\n", text)
+        self.assertIn("Дотов не снято=0\r\n", text)
+        total = int(re.search(r"Общее время снятия, мс=(\d+)", text).group(1))
+
+        self.xt.activate(trainer.windows.main)
+        self.xt.press_keys("ctrl+h")
+        history = self._history_window(trainer, "Ctrl+H")
+        self.screenshot("opened-by-keys")
+        self.xt.close_request(history)
+        wait_until(lambda: self._history_shown(trainer), WINDOW_TIMEOUT,
+                   "the history window to close", lambda shown: shown is None)
+
+        before = len(self._viewable(trainer))
+        trainer.click_main(STATISTICS_LIST.centre, button=3)
+        # The context menu's only item, chosen from the keyboard once the menu shows.
+        wait_until(lambda: len(self._viewable(trainer)), WINDOW_TIMEOUT,
+                   "the context menu to show", lambda count: count > before)
+        self.xt.press_keys("Down")
+        self.xt.press_keys("Return")
+        history = self._history_window(trainer, "the statistics list's context menu")
+        self.screenshot("opened-by-menu")
+
+        path = os.path.join(self.session.desktop.new_folder("history-"), "run.csv")
+        window = self.xt.client_rect(history)
+        self.xt.click(window.x + window.width - SAVE_BUTTON_FROM_CORNER[0],
+                      window.y + window.height - SAVE_BUTTON_FROM_CORNER[1])
+        self._type_into_save_dialog(path)
+        data = wait_until(lambda: _read(path), SAVE_TIMEOUT, f"the history saved to {path}")
+
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"), f"a byte-order mark: {data[:8]!r}")
+        lines = data[3:].decode("utf-8").split("\r\n")
+        self.assertEqual(lines[-1], "", f"every line ended by CR LF: {data!r}")
+        self.assertEqual(lines[0], CSV_HEADER)
+        rows = [line.split(";") for line in lines[1:-1]]
+        self.assertEqual([(row[0], row[2]) for row in rows],
+                         [("1", "рано"), ("2", "снят"), ("3", "снят")], f"the events: {rows}")
+        self.assertTrue(all(len(row) == 4 for row in rows), f"four columns: {rows}")
+        self.assertEqual(rows[0][3], "", "no delay for an early cure")
+        self.assertEqual(int(rows[1][3]) + int(rows[2][3]), total,
+                         "the delays add up to the statistics' total")
+        seconds = [row[1] for row in rows]
+        self.assertTrue(all(re.fullmatch(r"\d+,\d{3}", s) for s in seconds),
+                        f"seconds with a decimal comma and three decimals: {seconds}")
+        as_numbers = [float(s.replace(",", ".")) for s in seconds]
+        self.assertEqual(as_numbers, sorted(as_numbers), "the events in the order they came")
+
+    def _cure(self, trainer, expected):
+        """Presses the cure until it casts (its button waits out its lockout), and
+        returns the copied statistics once they show expected."""
+        def press_and_copy():
+            trainer.point_at_cure_button()
+            self.xt.click_here(1)
+            trainer.press_copy()
+            return trainer.clipboard_text()
+        return wait_until(press_and_copy, STATISTICS_TIMEOUT, f"the statistics to show {expected}",
+                          lambda text: text is not None and f"{expected}\r\n" in text,
+                          interval=0.3)
+
+    def _viewable(self, trainer):
+        return [window for window in self.xt.windows_of(trainer.process.pid)
+                if (client := self.xt.client_window(window)) and client.viewable]
+
+    def _history_shown(self, trainer):
+        return next((window for window in self._viewable(trainer)
+                     if _titled(self.xt.title(window), HISTORY_TITLE)), None)
+
+    def _history_window(self, trainer, how):
+        return wait_until(lambda: self._history_shown(trainer), WINDOW_TIMEOUT,
+                          f"the history window opened by {how}")
+
+    def _type_into_save_dialog(self, path):
+        if self.session.frontend.name == "win32":
+            path = "Z:" + path.replace("/", "\\")
+        # The dialog opens with a suggested name in its name box, which has the focus.
+        wait_until(lambda: self.xt.active_window(), WINDOW_TIMEOUT, "the save dialog to open",
+                   lambda window: window is not None and
+                   _titled(self.xt.title(window), SAVE_DIALOG_TITLE))
+        self.xt.press_keys("ctrl+a")
+        self.xt.type_text(path)
+        self.xt.press_keys("Return")
+
+
+def _titled(title, expected):
+    # Qt adds the program's name after a dash.
+    return title is not None and (title == expected or title.startswith(f"{expected} — "))
+
+
+def _read(path):
+    try:
+        with open(path, "rb") as saved:
+            return saved.read()
+    except FileNotFoundError:
+        return None
