@@ -1,71 +1,48 @@
 // SPDX-License-Identifier: MIT
 #include "qt/PrecisionTimer.h"
 
-namespace {
+#include "timing/platform/DeadlineSleep.h"
+#include "timing/platform/KernelAlarm.h"
 
-timing::ThreadPriority ToTiming(QThread::Priority priority) {
-    switch (priority) {
-    case QThread::IdlePriority:
-        return timing::ThreadPriority::Idle;
-    case QThread::LowestPriority:
-        return timing::ThreadPriority::Lowest;
-    case QThread::LowPriority:
-        return timing::ThreadPriority::Lower;
-    case QThread::HighPriority:
-        return timing::ThreadPriority::Higher;
-    case QThread::HighestPriority:
-        return timing::ThreadPriority::Highest;
-    case QThread::TimeCriticalPriority:
-        return timing::ThreadPriority::TimeCritical;
-    case QThread::NormalPriority:
-    case QThread::InheritPriority:
-        break;
+#include <QSocketNotifier>
+
+// The timer's alarm, rung by the kernel through Qt's event loop on the timer's thread.
+class PrecisionTimer::Waker final : public timing::Alarm {
+public:
+    Waker() : notifier_(alarm_.Descriptor(), QSocketNotifier::Read) {}
+
+    void Set(timing::TickClock::time_point due) override { alarm_.Set(due); }
+    void Clear() override { alarm_.Clear(); }
+
+    void RingInto(timing::AlarmTimer& timer) {
+        QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_, [this, &timer] {
+            // Unreadable again first: a handler that opens a nested event loop must not
+            // find the same ring there over and over.
+            alarm_.Acknowledge();
+            // May destroy the timer, and this alarm with it.
+            timer.Ring();
+        });
     }
-    return timing::ThreadPriority::Normal;
+
+private:
+    timing::KernelAlarm alarm_;
+    QSocketNotifier notifier_;
+};
+
+PrecisionTimer::PrecisionTimer(QObject* owner)
+    : QObject(owner), waker_(std::make_unique<Waker>()), timer_(*waker_) {
+    waker_->RingInto(timer_);
 }
 
-QThread::Priority ToQt(timing::ThreadPriority priority) {
-    switch (priority) {
-    case timing::ThreadPriority::Idle:
-        return QThread::IdlePriority;
-    case timing::ThreadPriority::Lowest:
-        return QThread::LowestPriority;
-    case timing::ThreadPriority::Lower:
-        return QThread::LowPriority;
-    case timing::ThreadPriority::Higher:
-        return QThread::HighPriority;
-    case timing::ThreadPriority::Highest:
-        return QThread::HighestPriority;
-    case timing::ThreadPriority::TimeCritical:
-        return QThread::TimeCriticalPriority;
-    case timing::ThreadPriority::Normal:
-        break;
+PrecisionTimer::~PrecisionTimer() = default;
+
+void PrecisionTimer::SetEnabled(bool on) {
+    // The period starts first: the request below is a system call, where a busy machine
+    // may run another thread for a while, and the grid must not start after that.
+    timer_.SetEnabled(on);
+    if (on) {
+        // Ticks due while busy threads hold every core must not wait for a time slice
+        // to end.
+        timing::RequestPromptWakeUps();
     }
-    return QThread::NormalPriority;
-}
-
-} // namespace
-
-TPrecisionTimer::TPrecisionTimer(QObject* owner) : QObject(owner), timer_(ownerThread_) {
-    timer_.SetOnTick([this](timing::TickClock::time_point due) {
-        if (!onTimer_) {
-            return;
-        }
-        tickDue_ = due;
-        // A copy: the handler may destroy this timer, and onTimer_ with it, while it runs.
-        const TNotifyEvent handler = onTimer_;
-        handler(*this);
-    });
-}
-
-// The timer's worker ends first (members go in reverse order), then the owner thread
-// drops the ticks still queued.
-TPrecisionTimer::~TPrecisionTimer() = default;
-
-QThread::Priority TPrecisionTimer::ThreadPriority() const {
-    return ToQt(timer_.Priority());
-}
-
-void TPrecisionTimer::SetThreadPriority(QThread::Priority priority) {
-    timer_.SetPriority(ToTiming(priority));
 }

@@ -61,10 +61,10 @@ void Program::Show() {
 }
 
 void Program::ConnectTimers() {
-    mobTimer_.SetOnTimer([this](TPrecisionTimer& timer) { session_.OnMobTick(timer.TickDue()); });
+    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
     QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { session_.OnPauseTick(); });
-    charTimer_.SetOnTimer([this](TPrecisionTimer& timer) { session_.OnCureTick(timer.TickDue()); });
-    reuseTimer_.SetOnTimer([this](TPrecisionTimer&) { session_.OnReuseTick(); });
+    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
+    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
     QObject::connect(&settleTimer_, &QTimer::timeout, &wiring_,
                      [this] { session_.OnSettleTick(); });
 }

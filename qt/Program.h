@@ -8,10 +8,10 @@
 #include "qt/MainWindow.h"
 #include "qt/MobBarWindow.h"
 #include "qt/PrecisionTimer.h"
-#include "qt/PrecisionTimerAdapter.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
 #include "trainer/Session.h"
+#include "trainer/TimerAdapter.h"
 
 #include <QTimer>
 #include <optional>
@@ -43,10 +43,10 @@ public:
     HistoryWindow& History() { return historyWindow_; }
     const trainer::Trainer& Trainer() const { return session_.Training(); }
 
-    TPrecisionTimer& MobTimer() { return mobTimer_; }
+    PrecisionTimer& MobTimer() { return mobTimer_; }
     QTimer& PauseTimer() { return pauseTimer_; }
-    TPrecisionTimer& CharTimer() { return charTimer_; }
-    TPrecisionTimer& ReuseTimer() { return reuseTimer_; }
+    PrecisionTimer& CharTimer() { return charTimer_; }
+    PrecisionTimer& ReuseTimer() { return reuseTimer_; }
 
 private:
     void ShowSettings(const trainer::Settings& settings) override;
@@ -69,15 +69,15 @@ private:
     // Hides an open history with the minimized main window, and shows it again after.
     void KeepHistoryWithMain(bool mainShown);
 
-    TPrecisionTimer mobTimer_;   // tMob
-    QTimer pauseTimer_;          // tMobCastPause
-    TPrecisionTimer charTimer_;  // tChar
-    TPrecisionTimer reuseTimer_; // tReuse
+    PrecisionTimer mobTimer_;   // tMob
+    QTimer pauseTimer_;         // tMobCastPause
+    PrecisionTimer charTimer_;  // tChar
+    PrecisionTimer reuseTimer_; // tReuse
     QTimer settleTimer_;
-    PrecisionTimerAdapter mobTimerSwitch_{mobTimer_};
+    trainer::TimerAdapter<PrecisionTimer> mobTimerSwitch_{mobTimer_};
     StandardTimerAdapter pauseTimerSwitch_{pauseTimer_};
-    PrecisionTimerAdapter charTimerSwitch_{charTimer_};
-    PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
+    trainer::TimerAdapter<PrecisionTimer> charTimerSwitch_{charTimer_};
+    trainer::TimerAdapter<PrecisionTimer> reuseTimerSwitch_{reuseTimer_};
     StandardTimerAdapter settleTimerSwitch_{settleTimer_};
 
     trainer::Session session_;

@@ -6,10 +6,11 @@
 
 namespace timing {
 
-// The one thing a timer needs from the program it serves: a way to run a call on the
-// thread that owns the timer (the UI thread), from that thread's event loop. The Qt
-// frontend posts it through Qt's event loop; a Win32 program posts a message to a
-// window of its UI thread and runs the call when the message arrives.
+// The one thing a PrecisionTimer needs from the program it serves: a way to run a call
+// on the thread that owns the timer (the UI thread), from that thread's event loop. An
+// implementation keeps the calls in a CallQueue and adds how its thread is woken: a
+// Win32 program posts a message to a window of its UI thread and runs the calls when
+// the message arrives.
 //
 // An implementation must outlive every timer that uses it.
 class OwnerThread {

@@ -16,11 +16,13 @@ class OwnerThread;
 struct TimerCore;
 
 // A periodic timer that keeps time at short periods such as 25 ms, with the standard
-// library only. Its ticks follow an absolute grid of the monotonic clock (no drift);
-// a worker thread keeps the grid and hands each tick to the owner's thread (the thread
-// that creates and switches the timer, normally the UI thread) through `OwnerThread`,
-// and waits until it has run there: the handler never overlaps itself, and a late tick
-// is skipped, not queued.
+// library only, for a program whose every event loop runs posted calls but cannot wait
+// for a deadline of its own (Windows: the system's modal loops run messages only; where
+// the event loop can watch the kernel's alarm, AlarmTimer needs no thread). Its ticks
+// follow an absolute grid of the monotonic clock (no drift); a worker thread keeps the
+// grid and hands each tick to the owner's thread (the thread that creates and switches
+// the timer, normally the UI thread) through `OwnerThread`, and waits until it has run
+// there: the handler never overlaps itself, and a late tick is skipped, not queued.
 //
 // Rules: switching on a timer that is on keeps its phase; the first tick comes one full
 // interval after a switch on; setting the interval it has changes nothing, a different

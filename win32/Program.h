@@ -3,11 +3,11 @@
 
 #include "timing/PrecisionTimer.h"
 #include "trainer/Session.h"
+#include "trainer/TimerAdapter.h"
 #include "win32/CastBarWindow.h"
 #include "win32/CureButtonWindow.h"
 #include "win32/HistoryWindow.h"
 #include "win32/MainWindow.h"
-#include "win32/PrecisionTimerAdapter.h"
 #include "win32/ProgramMemory.h"
 #include "win32/StandardTimer.h"
 #include "win32/WindowOwnerThread.h"
@@ -66,9 +66,9 @@ private:
     timing::PrecisionTimer mobTimer_;   // tMob
     timing::PrecisionTimer charTimer_;  // tChar
     timing::PrecisionTimer reuseTimer_; // tReuse
-    PrecisionTimerAdapter mobTimerSwitch_{mobTimer_};
-    PrecisionTimerAdapter charTimerSwitch_{charTimer_};
-    PrecisionTimerAdapter reuseTimerSwitch_{reuseTimer_};
+    trainer::TimerAdapter<timing::PrecisionTimer> mobTimerSwitch_{mobTimer_};
+    trainer::TimerAdapter<timing::PrecisionTimer> charTimerSwitch_{charTimer_};
+    trainer::TimerAdapter<timing::PrecisionTimer> reuseTimerSwitch_{reuseTimer_};
     trainer::Session session_;
     MainWindow mainWindow_;             // fMain
     CastBarWindow mobBarWindow_;        // fMobProgressBar

@@ -10,7 +10,8 @@ constexpr UINT kRunPosted = WM_APP + 1;
 
 } // namespace
 
-WindowOwnerThread::WindowOwnerThread() {
+WindowOwnerThread::WindowOwnerThread()
+    : queue_([this] { return PostMessageW(Handle(), kRunPosted, 0, 0) != FALSE; }) {
     CreateParams params;
     params.className = L"CureTrainerOwnerThread";
     params.parent = HWND_MESSAGE;
@@ -18,32 +19,11 @@ WindowOwnerThread::WindowOwnerThread() {
 }
 
 WindowOwnerThread::~WindowOwnerThread() {
-    std::deque<std::function<void()>> dropped;
-    {
-        const std::lock_guard lock(mutex_);
-        closed_ = true;
-        dropped.swap(posted_);
-    }
+    // Before the window goes: from here on no call waits for a message that cannot come.
+    queue_.Close();
     for (const auto& [id, call] : delayed_) {
         KillTimer(Handle(), id);
     }
-    // The unrun calls are destroyed here, outside the lock: destroying one tells its
-    // timer that the tick was dropped.
-}
-
-bool WindowOwnerThread::Post(std::function<void()> call) {
-    const std::lock_guard lock(mutex_);
-    if (closed_) {
-        return false;
-    }
-    const bool wake = posted_.empty();
-    posted_.push_back(std::move(call));
-    // One message runs every call queued by the time it arrives.
-    if (wake && PostMessageW(Handle(), kRunPosted, 0, 0) == FALSE) {
-        posted_.pop_back();
-        return false;
-    }
-    return true;
 }
 
 void WindowOwnerThread::PostAfter(std::chrono::milliseconds delay, std::function<void()> call) {
@@ -55,21 +35,10 @@ void WindowOwnerThread::PostAfter(std::chrono::milliseconds delay, std::function
     }
 }
 
-void WindowOwnerThread::RunPosted() {
-    std::deque<std::function<void()>> calls;
-    {
-        const std::lock_guard lock(mutex_);
-        calls.swap(posted_);
-    }
-    for (std::function<void()>& call : calls) {
-        call();
-    }
-}
-
 LRESULT WindowOwnerThread::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case kRunPosted:
-        RunPosted();
+        queue_.RunPosted();
         return 0;
     case WM_TIMER: {
         KillTimer(Handle(), wParam);

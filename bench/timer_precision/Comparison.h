@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +15,8 @@ struct Comparison {
     // The UI thread's CPU time over the run, as a share of it.
     double uiCpuShare = 0;
     double runSeconds = 0;
-    // The timer thread's context switches while on, and in one second while off; empty
-    // where the platform does not count them.
-    std::optional<std::uint64_t> switchesWhileOn;
-    std::optional<std::uint64_t> switchesWhileOff;
+    // Whether the precision timer has a thread of its own (its wake-ups are not counted).
+    bool timerThread = true;
 };
 
 // Runs both timers until each has `ticks` ticks, `periodMs` apart, with every core

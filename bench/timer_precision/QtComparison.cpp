@@ -3,7 +3,6 @@
 #include "BusyLoad.h"
 #include "Comparison.h"
 #include "ThreadCpuTime.h"
-#include "ThreadWakeups.h"
 #include "TickProbe.h"
 #include "qt/PrecisionTimer.h"
 
@@ -11,18 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
-
-namespace {
-
-using namespace std::chrono_literals;
-
-void RunEventLoopFor(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
+#include <optional>
 
 Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks, bool load) {
     QCoreApplication app(argc, argv);
@@ -36,11 +24,11 @@ Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks,
     TickProbe qtimerProbe(period, ticks);
     QEventLoop loop;
 
-    TPrecisionTimer precision(nullptr);
+    PrecisionTimer precision(nullptr);
     precision.SetInterval(static_cast<std::uint32_t>(periodMs));
-    precision.SetOnTimer([&](TPrecisionTimer& timer) {
+    precision.SetOnTick([&](timing::TickClock::time_point) {
         if (precisionProbe.Record()) {
-            timer.SetEnabled(false);
+            precision.SetEnabled(false);
             if (qtimerProbe.Done()) {
                 loop.quit();
             }
@@ -61,27 +49,22 @@ Comparison RunComparison(int argc, char** argv, int periodMs, std::size_t ticks,
 
     Comparison run;
     run.referenceName = "QTimer (precise)";
+    run.timerThread = false;
     const auto runStart = std::chrono::steady_clock::now();
     const std::chrono::nanoseconds uiCpuAtStart = ThreadCpuTime();
     precisionProbe.Start();
     precision.SetEnabled(true);
-    qtimerProbe.Start();
-    qtimer.start();
+    // Half a period out of phase: a timer due at the same instant would be served in the
+    // wake-up the other one caused, and the table would show one timer twice.
+    QTimer::singleShot(period / 2, Qt::PreciseTimer, &qtimer, [&] {
+        qtimerProbe.Start();
+        qtimer.start();
+    });
     loop.exec();
     run.runSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     run.uiCpuShare =
         std::chrono::duration<double>(ThreadCpuTime() - uiCpuAtStart).count() / run.runSeconds;
-    // Lets the worker see the switch off and go to sleep before its wake-ups are counted.
-    RunEventLoopFor(100ms);
-    const std::uint64_t switchesWhileOn =
-        ContextSwitchesOfThreadsNamed(timing::PrecisionTimer::kThreadName);
-
-    // The precision timer is off now; its thread should not wake at all.
-    RunEventLoopFor(1s);
-    run.switchesWhileOn = switchesWhileOn;
-    run.switchesWhileOff =
-        ContextSwitchesOfThreadsNamed(timing::PrecisionTimer::kThreadName) - switchesWhileOn;
     busy.reset();
 
     run.precisionLatenessMs = precisionProbe.LatenessMs();

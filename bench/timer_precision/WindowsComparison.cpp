@@ -5,36 +5,31 @@
 #include "Comparison.h"
 #include "ThreadCpuTime.h"
 #include "TickProbe.h"
+#include "timing/CallQueue.h"
 #include "timing/OwnerThread.h"
 #include "timing/PrecisionTimer.h"
 
 #include <chrono>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <windows.h>
 
 namespace {
 
-// The UI thread's side of the precision timer: posted calls wait in a queue under a
-// lock, and an event wakes the loop for them.
+// The UI thread's side of the precision timer: an event wakes the loop for the calls
+// queued.
 class EventOwnerThread final : public timing::OwnerThread {
 public:
     EventOwnerThread() : posted_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
-    ~EventOwnerThread() override { CloseHandle(posted_); }
+    ~EventOwnerThread() override {
+        queue_.Close();
+        CloseHandle(posted_);
+    }
 
     EventOwnerThread(const EventOwnerThread&) = delete;
     EventOwnerThread& operator=(const EventOwnerThread&) = delete;
 
-    bool Post(std::function<void()> call) override {
-        {
-            const std::lock_guard lock(mutex_);
-            calls_.push_back(std::move(call));
-        }
-        SetEvent(posted_);
-        return true;
-    }
+    bool Post(std::function<void()> call) override { return queue_.Post(std::move(call)); }
 
     // The timer asks for it only when it could not start its thread; here it runs the
     // call with the next posted one.
@@ -43,26 +38,11 @@ public:
     }
 
     HANDLE Event() const { return posted_; }
-
-    void RunPosted() {
-        for (;;) {
-            std::function<void()> call;
-            {
-                const std::lock_guard lock(mutex_);
-                if (calls_.empty()) {
-                    return;
-                }
-                call = std::move(calls_.front());
-                calls_.pop_front();
-            }
-            call();
-        }
-    }
+    void RunPosted() { queue_.RunPosted(); }
 
 private:
     HANDLE posted_;
-    std::mutex mutex_;
-    std::deque<std::function<void()>> calls_;
+    timing::CallQueue queue_{[this] { return SetEvent(posted_) != FALSE; }};
 };
 
 } // namespace

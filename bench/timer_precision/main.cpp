@@ -34,17 +34,13 @@ int main(int argc, char** argv) {
     std::printf("(ms after start + k x period, as seen in the handler on the UI thread;\n"
                 " drift = the last tick's lateness)\n\n");
     std::printf("%-22s %8s %8s %8s %8s %8s\n", "timer", "p50", "p90", "p99", "max", "drift");
-    PrintRow("TPrecisionTimer", p);
+    PrintRow("PrecisionTimer", p);
     PrintRow(run.referenceName.c_str(), q);
     std::printf("\nUI thread busy %.1f %% of the run (both timers' handlers and the hand-over)\n",
                 100.0 * run.uiCpuShare);
-    if (run.switchesWhileOn && run.switchesWhileOff) {
-        std::printf("Timer thread context switches: %.1f/s while on, %llu in 1 s while off\n\n",
-                    static_cast<double>(*run.switchesWhileOn) / run.runSeconds,
-                    static_cast<unsigned long long>(*run.switchesWhileOff));
-    } else {
-        std::printf("Timer thread context switches: not counted on this platform\n\n");
-    }
+    std::printf("%s\n\n", run.timerThread
+                              ? "Timer thread: its wake-ups are not counted on this platform"
+                              : "Timer thread: none (the kernel wakes the UI thread at each tick)");
 
     // The qtimer_ keys hold the standard timer's figures, whichever it is.
     std::printf("{\"load\": %s, \"ticks\": %zu, \"precision_p50_ms\": %.3f, "

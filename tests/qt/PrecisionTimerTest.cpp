@@ -1,63 +1,192 @@
 // SPDX-License-Identifier: MIT
-// The precision timer as a Qt component: its ticks come through Qt's event loop to the
-// thread that owns it, and it goes with the object that owns it. The timing rules are
-// tested on the toolkit-free timer (tests/timing).
+// The precision timer as a Qt component: the kernel wakes the owner's thread through
+// Qt's event loop at each tick's instant, and the timer goes with the object that owns
+// it. The timing rules are tested on simulated time on the toolkit-free timer
+// (tests/timing/AlarmTimerTest.cpp); here they are shown on the real loop.
 #include "qt/PrecisionTimer.h"
 
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <stdexcept>
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = timing::TickClock;
 
-TEST(PrecisionTimer, RunsOnTimerOnTheOwnersThreadWithTheTimerAsSenderAndTheTicksDueTime) {
+// Keeps the UI thread from its event loop, so a tick falls due without being served.
+void KeepBusyFor(std::chrono::milliseconds duration) {
+    const auto until = Clock::now() + duration;
+    while (Clock::now() < until) {
+    }
+}
+
+int ThreadsOfThisProcess() {
+    std::error_code error;
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(PrecisionTimer, RunsItsHandlerOnTheOwnersThreadWithEachTicksGridInstantNeverEarly) {
     QObject owner;
-    auto* timer = new TPrecisionTimer(&owner);
-    int ticks = 0;
+    auto* timer = new PrecisionTimer(&owner);
+    std::vector<Clock::time_point> dues;
     int wrong = 0;
-    timer->SetOnTimer([&](TPrecisionTimer& sender) {
-        ++ticks;
-        const bool onTime = timing::TickClock::now() >= sender.TickDue();
-        if (&sender != timer || QThread::currentThread() != owner.thread() || !onTime) {
+    timer->SetOnTick([&](Clock::time_point due) {
+        dues.push_back(due);
+        if (QThread::currentThread() != owner.thread() || Clock::now() < due) {
             ++wrong;
         }
     });
     timer->SetInterval(10);
+    const Clock::time_point switchedOn = Clock::now();
     timer->SetEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 10; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dues.size() >= 10; }, 5000));
     EXPECT_EQ(wrong, 0);
-}
-
-TEST(PrecisionTimer, GivesBackEveryThreadPriorityItIsGiven) {
-    TPrecisionTimer timer;
-    EXPECT_EQ(timer.ThreadPriority(), QThread::NormalPriority);
-    for (const QThread::Priority priority :
-         {QThread::IdlePriority, QThread::LowestPriority, QThread::LowPriority,
-          QThread::NormalPriority, QThread::HighPriority, QThread::HighestPriority,
-          QThread::TimeCriticalPriority}) {
-        timer.SetThreadPriority(priority);
-        EXPECT_EQ(timer.ThreadPriority(), priority);
+    // On the grid of the switch on: one full interval after it, then whole intervals.
+    EXPECT_GE(dues.front() - switchedOn, 10ms);
+    EXPECT_LT(dues.front() - switchedOn, 11ms);
+    for (std::size_t i = 1; i < dues.size(); ++i) {
+        EXPECT_EQ((dues[i] - dues.front()) % 10ms, Clock::duration::zero()) << "tick " << i;
+        EXPECT_GT(dues[i], dues[i - 1]);
     }
 }
 
-TEST(PrecisionTimer, OneOwnedByAnObjectEndsWithItAndNoQueuedTickReachesIt) {
+TEST(PrecisionTimer, TicksWithNoThreadOfItsOwn) {
+    QObject owner;
+    auto* timer = new PrecisionTimer(&owner);
+    int ticks = 0;
+    timer->SetOnTick([&](Clock::time_point) { ++ticks; });
+    timer->SetInterval(5);
+    QTest::qWait(1);
+    const int threadsBefore = ThreadsOfThisProcess();
+    timer->SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+}
+
+// The one thing switching on asks of the system for the UI thread, instead of a
+// worker's priority: a short time slice, so that a tick due while busy threads hold
+// every core preempts them at once. Read back from the kernel (sched_getattr).
+TEST(PrecisionTimer, SwitchedOnItAsksTheKernelForAShortSliceForTheUiThread) {
+    utsname system{};
+    uname(&system);
+    int major = 0;
+    int minor = 0;
+    ASSERT_EQ(std::sscanf(system.release, "%d.%d", &major, &minor), 2) << system.release;
+    if (major < 6 || (major == 6 && minor < 12)) {
+        GTEST_SKIP() << "Linux " << system.release << " has no per-thread slice (6.12 and later)";
+    }
+    PrecisionTimer timer;
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+    struct {
+        std::uint32_t size;
+        std::uint32_t policy;
+        std::uint64_t flags;
+        std::int32_t nice;
+        std::uint32_t priority;
+        std::uint64_t runtime;
+        std::uint64_t deadline;
+        std::uint64_t period;
+        std::uint32_t utilMin;
+        std::uint32_t utilMax;
+    } attr{};
+    ASSERT_EQ(syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0U), 0);
+    EXPECT_EQ(attr.runtime, 100'000U) << "ns";
+    EXPECT_EQ(attr.policy, 0U)
+        << "an ordinary thread (SCHED_OTHER), with no larger share of the CPU";
+}
+
+TEST(PrecisionTimer, NoTickRunsAfterASwitchOffEvenOneAlreadyDue) {
+    PrecisionTimer timer;
+    int ticks = 0;
+    timer.SetOnTick([&](Clock::time_point) { ++ticks; });
+    timer.SetInterval(2);
+    const Clock::time_point switchedOn = Clock::now();
+    timer.SetEnabled(true);
+    KeepBusyFor(5ms);
+    ASSERT_GE(Clock::now() - switchedOn, 2ms) << "the first tick is due, not yet served";
+    timer.SetEnabled(false);
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(PrecisionTimer, OneOwnedByAnObjectEndsWithItAndNoTickDueReachesIt) {
     for (int round = 0; round < 50; ++round) {
         auto* owner = new QObject;
-        auto* timer = new TPrecisionTimer(owner);
+        auto* timer = new PrecisionTimer(owner);
         int ticks = 0;
-        timer->SetOnTimer([&](TPrecisionTimer&) { ++ticks; });
+        timer->SetOnTick([&](Clock::time_point) { ++ticks; });
         timer->SetInterval(1);
         timer->SetEnabled(true);
         QTest::qWait(round % 4);
-        const auto before = std::chrono::steady_clock::now();
-        delete owner;
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
+        // A tick falls due that the event loop has not served.
+        KeepBusyFor(2ms);
         const int ticksAtDestroy = ticks;
+        const auto before = Clock::now();
+        delete owner;
+        EXPECT_LT(Clock::now() - before, 500ms);
         QTest::qWait(2);
         ASSERT_EQ(ticks, ticksAtDestroy) << "round " << round;
     }
+}
+
+TEST(PrecisionTimer, OneDestroyedInsideItsHandlerEndsThere) {
+    auto* timer = new PrecisionTimer;
+    int ticks = 0;
+    timer->SetOnTick([&](Clock::time_point) {
+        ++ticks;
+        delete timer;
+    });
+    timer->SetInterval(1);
+    timer->SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+    QTest::qWait(5);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(PrecisionTimer, NeverRunsItsHandlerInsideItselfAndTicksOnAfterANestedLoop) {
+    PrecisionTimer timer;
+    int ticks = 0;
+    int depth = 0;
+    int deepest = 0;
+    timer.SetOnTick([&](Clock::time_point) {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) {
+            // A message box's loop, for several intervals.
+            QTest::qWait(20);
+        }
+        --depth;
+    });
+    timer.SetInterval(2);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 4; }, 5000));
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST(PrecisionTimer, DropsAnExceptionFromItsHandlerAndTicksOn) {
+    PrecisionTimer timer;
+    int ticks = 0;
+    timer.SetOnTick([&](Clock::time_point) {
+        ++ticks;
+        throw std::runtime_error("handler failed");
+    });
+    timer.SetInterval(2);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
 }
 
 } // namespace

@@ -43,8 +43,8 @@ inline void PressKey(SpinEdit& edit, Qt::Key key, int count = 1) {
 // Runs the mob's cast to its landing with ticks of its own timer's handler.
 inline void CompleteMobCast(Program& program) {
     const trainer::CastBar& bar = program.MobBar().Bar();
-    TPrecisionTimer& timer = program.MobTimer();
+    const PrecisionTimer& timer = program.MobTimer();
     while (!bar.Text().empty()) {
-        timer.OnTimer()(timer);
+        timer.OnTick()(timing::TickClock::now());
     }
 }

@@ -89,10 +89,10 @@ TEST(Wiring, EveryEventReachesItsHandler) {
              EXPECT_FALSE(w.program.PauseTimer().isActive()) << "one pause is one tick";
          }},
         {"tMob's tick advances the mob bar",
-         [](ShownProgram& w) { w.program.MobTimer().OnTimer()(w.program.MobTimer()); },
+         [](ShownProgram& w) { w.program.MobTimer().OnTick()(timing::TickClock::now()); },
          [](ShownProgram& w) { EXPECT_EQ(w.program.MobBar().Bar().Position(), 0.5); }},
         {"tChar's tick advances the character bar",
-         [](ShownProgram& w) { w.program.CharTimer().OnTimer()(w.program.CharTimer()); },
+         [](ShownProgram& w) { w.program.CharTimer().OnTick()(timing::TickClock::now()); },
          [](ShownProgram& w) { EXPECT_EQ(w.program.CharBar().Bar().Position(), 0.5); }},
         {"a press on sbCure starts the cure", PressCure,
          [](ShownProgram& w) {
@@ -111,7 +111,7 @@ TEST(Wiring, EveryEventReachesItsHandler) {
         {"tReuse's tick unlocks the cure button",
          [](ShownProgram& w) {
              PressCure(w);
-             w.program.ReuseTimer().OnTimer()(w.program.ReuseTimer());
+             w.program.ReuseTimer().OnTick()(timing::TickClock::now());
          },
          [](ShownProgram& w) {
              EXPECT_TRUE(w.controls.cureButton.isEnabled());

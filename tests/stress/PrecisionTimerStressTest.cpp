@@ -2,7 +2,7 @@
 // Thousands of creations, switches, interval changes and destructions of precision
 // timers in random order on the UI thread, some of them from inside a tick and some
 // while ticks wait for a busy UI thread: nothing may hang, no tick may come to a timer
-// that is off or gone, and every worker thread must end.
+// that is off or gone, and no timer may leave a thread or a descriptor behind.
 #include "qt/PrecisionTimer.h"
 #include "support/RunSeed.h"
 
@@ -13,8 +13,10 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
@@ -42,6 +44,12 @@ int ThreadsOfThisProcess() {
         }
     }
     return -1;
+}
+
+int DescriptorsOfThisProcess() {
+    std::error_code error;
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd", error);
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
 }
 
 void ServeEventsFor(std::chrono::milliseconds duration) {
@@ -83,7 +91,7 @@ public:
 
 private:
     struct Slot {
-        std::unique_ptr<TPrecisionTimer> Timer;
+        std::unique_ptr<PrecisionTimer> Timer;
         bool On = false; // as the test last switched it
     };
 
@@ -100,7 +108,7 @@ private:
         return static_cast<std::uint32_t>(Pick(1, 30));
     }
 
-    void Tick(TPrecisionTimer& sender) {
+    void Tick(PrecisionTimer& sender) {
         ++ticks_;
         if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
             problems_.push_back("a tick ran off the UI thread");
@@ -114,16 +122,17 @@ private:
                 problems_.push_back("a tick came to a timer that is switched off");
             }
         }
-        // Mid-delivery: the worker of `sender` waits for this very tick to end.
+        // Mid-delivery: `sender` is inside this very tick.
         if (Pick(0, 9) == 0) {
             RandomChange();
         }
     }
 
     void Create(std::size_t i) {
-        auto timer = std::make_unique<TPrecisionTimer>();
+        auto timer = std::make_unique<PrecisionTimer>();
         live_.insert(timer.get());
-        timer->SetOnTimer([this](TPrecisionTimer& sender) { Tick(sender); });
+        timer->SetOnTick(
+            [this, sender = timer.get()](timing::TickClock::time_point) { Tick(*sender); });
         timer->SetInterval(static_cast<std::uint32_t>(Pick(1, 30)));
         slots_[i] = {std::move(timer), false};
     }
@@ -154,7 +163,7 @@ private:
             Create(i);
             return;
         }
-        switch (Pick(0, 5)) {
+        switch (Pick(0, 4)) {
         case 0:
             Destroy(i);
             break;
@@ -167,12 +176,8 @@ private:
             slot.On = false;
             slot.Timer->SetEnabled(false);
             break;
-        case 4:
-            slot.Timer->SetInterval(RandomInterval(slot.Timer->Interval()));
-            break;
         default:
-            slot.Timer->SetThreadPriority(Pick(0, 1) == 0 ? QThread::HighestPriority
-                                                          : QThread::NormalPriority);
+            slot.Timer->SetInterval(RandomInterval(slot.Timer->Interval()));
             break;
         }
     }
@@ -190,7 +195,7 @@ private:
 
     std::mt19937 random_;
     std::array<Slot, kSlots> slots_;
-    std::set<const TPrecisionTimer*> live_;
+    std::set<const PrecisionTimer*> live_;
     std::vector<std::string> problems_;
     std::uint64_t ticks_ = 0;
 };
@@ -199,15 +204,17 @@ TEST(PrecisionTimerStress, RandomLifecyclesNeverHangTickWhenOffOrGoneOrLeaveAThr
     const unsigned seed = SeedOfThisRun("CURE_TRAINER_STRESS_SEED");
     RecordProperty("seed", std::to_string(seed));
     {
-        // A first worker thread brings the runtime's own helper threads (a sanitizer's,
-        // for one) into being; they stay, and must not count as leftovers.
-        TPrecisionTimer warmUp;
+        // A first timer brings the runtime's and the event loop's own helpers (a
+        // sanitizer's threads, the loop's wake-up descriptor) into being; they stay, and
+        // must not count as leftovers.
+        PrecisionTimer warmUp;
         warmUp.SetInterval(1);
         warmUp.SetEnabled(true);
         ServeEventsFor(10ms);
     }
     std::this_thread::sleep_for(50ms);
     const int threadsBefore = ThreadsOfThisProcess();
+    const int descriptorsBefore = DescriptorsOfThisProcess();
 
     std::uint64_t ticks = 0;
     {
@@ -226,7 +233,9 @@ TEST(PrecisionTimerStress, RandomLifecyclesNeverHangTickWhenOffOrGoneOrLeaveAThr
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore)
-        << "a worker thread outlived its timer (seed " << seed << ")";
+        << "a thread outlived its timer (seed " << seed << ")";
+    EXPECT_EQ(DescriptorsOfThisProcess(), descriptorsBefore)
+        << "a timer's descriptor outlived it (seed " << seed << ")";
 }
 
 } // namespace

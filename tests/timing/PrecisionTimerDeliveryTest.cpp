@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "AppliedPriority.h"
 #include "TestEventLoop.h"
 #include "TickLog.h"
 #include "timing/PrecisionTimer.h"
@@ -8,11 +9,18 @@
 #include <ostream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
 using timing::PrecisionTimer;
 using timing::ThreadPriority;
+using Clock = timing::TickClock;
 
 TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
     TestEventLoop loop;
@@ -23,18 +31,32 @@ TEST(PrecisionTimerDelivery, StartsStoppedWithTheStandardTimersDefaults) {
     EXPECT_FALSE(timer.HasOnTick());
 }
 
-TEST(PrecisionTimerDelivery, KeepsThePriorityItIsGivenBeforeAndWhileRunning) {
+// What the system shows for the worker at the lowest and at a high priority. Ordinary
+// Linux threads (SCHED_OTHER) have one static priority, so there only the lowest level
+// differs: it runs the worker when nothing else wants the CPU.
+#ifdef _WIN32
+constexpr int kAppliedIdle = THREAD_PRIORITY_IDLE;
+constexpr int kAppliedHighest = THREAD_PRIORITY_HIGHEST;
+#else
+constexpr int kAppliedIdle = SCHED_IDLE;
+constexpr int kAppliedHighest = SCHED_OTHER;
+#endif
+
+TEST(PrecisionTimerDelivery, RunsItsWorkerAtThePriorityGivenBeforeAndWhileRunning) {
     TestEventLoop loop;
     PrecisionTimer timer(loop);
     int ticks = 0;
     timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
-    timer.SetPriority(ThreadPriority::Highest);
+    timer.SetPriority(ThreadPriority::Idle);
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    EXPECT_EQ(timer.Priority(), ThreadPriority::Highest);
-    timer.SetPriority(ThreadPriority::Idle);
-    EXPECT_EQ(timer.Priority(), ThreadPriority::Idle);
-    EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s)) << "the idle worker still ticks";
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s)) << "the idle worker still ticks";
+    EXPECT_EQ(AppliedPriorityOfThreadNamed(PrecisionTimer::kThreadName), kAppliedIdle);
+
+    timer.SetPriority(ThreadPriority::Highest);
+    const int ticksBefore = ticks;
+    ASSERT_TRUE(loop.RunUntil([&] { return ticks >= ticksBefore + 3; }, 5s));
+    EXPECT_EQ(AppliedPriorityOfThreadNamed(PrecisionTimer::kThreadName), kAppliedHighest);
 }
 
 TEST(PrecisionTimerDelivery, RunsEveryTickOnTheOwnersThread) {
@@ -177,7 +199,8 @@ TEST(PrecisionTimerDelivery, IntervalZeroSwitchedOnTicksOnceItGetsAPositiveInter
 // not leave the worker waiting for it: the next ticks come as usual.
 struct LostTickCase {
     const char* name;
-    void (*loseTicks)(TestEventLoop&);
+    // Returns how many ticks were lost.
+    std::size_t (*loseTicks)(TestEventLoop&);
 };
 
 void PrintTo(const LostTickCase& c, std::ostream* os) {
@@ -193,27 +216,36 @@ TEST_P(LostTickTest, TheTimerTicksOnAfterwards) {
     timer.SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    GetParam().loseTicks(loop);
+    const std::size_t lost = GetParam().loseTicks(loop);
+    ASSERT_GT(lost, 0U) << "no tick was lost, so nothing was tested";
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(loop.RunUntil([&] { return ticks >= 3; }, 5s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, LostTickTest,
-                         testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
-                                                      [](TestEventLoop& loop) {
-                                                          for (int i = 0; i < 5; ++i) {
-                                                              std::this_thread::sleep_for(12ms);
-                                                              loop.DropPending();
-                                                          }
-                                                      }},
-                                         LostTickCase{"RefusedByTheOwner",
-                                                      [](TestEventLoop& loop) {
-                                                          loop.SetRefusing(true);
-                                                          std::this_thread::sleep_for(50ms);
-                                                          loop.SetRefusing(false);
-                                                      }}),
-                         [](const testing::TestParamInfo<LostTickCase>& testInfo) {
-                             return testInfo.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Delivery, LostTickTest,
+    testing::Values(LostTickCase{"DroppedFromTheOwnersQueue",
+                                 [](TestEventLoop& loop) {
+                                     std::size_t dropped = 0;
+                                     const auto until = Clock::now() + 5s;
+                                     while (dropped < 3 && Clock::now() < until) {
+                                         std::this_thread::sleep_for(12ms);
+                                         dropped += loop.DropPending();
+                                     }
+                                     return dropped;
+                                 }},
+                    LostTickCase{"RefusedByTheOwner",
+                                 [](TestEventLoop& loop) {
+                                     loop.SetRefusing(true);
+                                     // A tick queued before would hold the worker until run.
+                                     loop.DropPending();
+                                     const auto until = Clock::now() + 5s;
+                                     while (loop.Refused() < 3 && Clock::now() < until) {
+                                         std::this_thread::sleep_for(1ms);
+                                     }
+                                     loop.SetRefusing(false);
+                                     return loop.Refused();
+                                 }}),
+    [](const testing::TestParamInfo<LostTickCase>& testInfo) { return testInfo.param.name; });
 
 } // namespace

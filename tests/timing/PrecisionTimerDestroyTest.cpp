@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -50,6 +49,7 @@ TEST(PrecisionTimerDestroy, ARunningOneEndsAndNoQueuedTickReachesItAfterwards) {
         timer->SetInterval(1);
         timer->SetEnabled(true);
         loop.RunFor(std::chrono::milliseconds(round % 5));
+        ASSERT_TRUE(loop.AwaitQueued(5s)) << "no tick was queued to outlive the timer";
         DestroyPromptly(timer);
         destroyed = true;
         loop.RunFor(2ms);
@@ -85,7 +85,7 @@ TEST(PrecisionTimerDestroy, OneWhoseWorkerWaitsForABusyOwnerEnds) {
         timer->SetOnTick([&](timing::TickClock::time_point) { ++ticks; });
         timer->SetInterval(1);
         timer->SetEnabled(true);
-        std::this_thread::sleep_for(5ms);
+        ASSERT_TRUE(loop.AwaitQueued(5s)) << "no tick came to wait for the busy owner";
         DestroyPromptly(timer);
         loop.RunFor(2ms);
         ASSERT_EQ(ticks, 0) << "round " << round;
@@ -99,8 +99,9 @@ TEST(PrecisionTimerDestroy, TicksLeftInTheOwnersQueueMayOutliveTheTimer) {
     auto* timer = new PrecisionTimer(*loop);
     timer->SetInterval(1);
     timer->SetEnabled(true);
-    std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(loop->AwaitQueued(5s)) << "no tick was queued to outlive the timer";
     DestroyPromptly(timer);
+    EXPECT_EQ(loop->DropPending(), 1U) << "the one tick on its way, destroyed after its timer";
     loop.reset();
 }
 

@@ -3,22 +3,26 @@
 
 #include <algorithm>
 
-TestEventLoop::TestEventLoop() : thread_(std::this_thread::get_id()) {}
+TestEventLoop::TestEventLoop()
+    : thread_(std::this_thread::get_id()), queue_([this] {
+          {
+              const std::lock_guard lock(wakeMutex_);
+              woken_ = true;
+          }
+          wake_.notify_one();
+          return true;
+      }) {}
 
 TestEventLoop::~TestEventLoop() {
-    DropPending();
+    queue_.Close();
 }
 
 bool TestEventLoop::Post(std::function<void()> call) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (refusing_) {
-            return false;
-        }
-        calls_.push_back(std::move(call));
+    const bool accepted = queue_.Post(std::move(call));
+    if (!accepted) {
+        ++refused_;
     }
-    posted_.notify_one();
-    return true;
+    return accepted;
 }
 
 void TestEventLoop::PostAfter(std::chrono::milliseconds delay, std::function<void()> call) {
@@ -40,20 +44,24 @@ bool TestEventLoop::RunUntil(const std::function<bool()>& done, std::chrono::mil
     return done();
 }
 
-void TestEventLoop::SetRefusing(bool refusing) {
-    const std::lock_guard lock(mutex_);
-    refusing_ = refusing;
+bool TestEventLoop::AwaitQueued(std::chrono::milliseconds timeout) const {
+    const Clock::time_point until = Clock::now() + timeout;
+    while (queue_.Queued() == 0) {
+        if (Clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
 }
 
-void TestEventLoop::DropPending() {
-    std::deque<std::function<void()>> dropped;
-    {
-        const std::lock_guard lock(mutex_);
-        dropped.swap(calls_);
-    }
-    // Destroyed with the lock released: a dropped tick tells its timer at once.
-    dropped.clear();
+void TestEventLoop::SetRefusing(bool refusing) {
+    queue_.SetAccepting(!refusing);
+}
+
+std::size_t TestEventLoop::DropPending() {
     delayed_.clear();
+    return queue_.DropPosted();
 }
 
 void TestEventLoop::ServeOnce(Clock::time_point until) {
@@ -68,15 +76,12 @@ void TestEventLoop::ServeOnce(Clock::time_point until) {
     }
     const Clock::time_point wakeAt =
         firstDue != delayed_.end() ? std::min(until, firstDue->due) : until;
-    std::function<void()> call;
     {
-        std::unique_lock lock(mutex_);
-        posted_.wait_until(lock, wakeAt, [&] { return !calls_.empty(); });
-        if (calls_.empty()) {
+        std::unique_lock lock(wakeMutex_);
+        if (!wake_.wait_until(lock, wakeAt, [&] { return woken_; })) {
             return;
         }
-        call = std::move(calls_.front());
-        calls_.pop_front();
+        woken_ = false;
     }
-    call();
+    queue_.RunPosted();
 }

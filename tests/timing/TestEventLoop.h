@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "timing/CallQueue.h"
 #include "timing/OwnerThread.h"
 #include "timing/TickClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -35,8 +37,14 @@ public:
 
     // While refusing, Post accepts no call, as for an owner whose window is gone.
     void SetRefusing(bool refusing);
-    // Destroys the posted calls not yet run, as a closed window's queue does.
-    void DropPending();
+    // Destroys the posted calls not yet run, as a closed window's queue does, and
+    // returns how many there were.
+    std::size_t DropPending();
+    // Waits, serving nothing (a busy UI thread), until a call is queued; false if none
+    // came within `timeout`.
+    bool AwaitQueued(std::chrono::milliseconds timeout) const;
+    // How many calls Post has refused so far.
+    std::size_t Refused() const { return refused_; }
 
     bool OnLoopThread() const { return std::this_thread::get_id() == thread_; }
 
@@ -47,14 +55,15 @@ private:
         std::function<void()> call;
     };
 
-    // Runs one call that is ready, or sleeps until `until` or until one is posted.
+    // Runs the calls that are ready, or sleeps until `until` or until one is posted.
     void ServeOnce(Clock::time_point until);
 
     const std::thread::id thread_;
-    std::mutex mutex_;
-    std::condition_variable posted_;
-    std::deque<std::function<void()>> calls_;
-    bool refusing_ = false;
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
+    std::atomic<std::size_t> refused_{0};
+    timing::CallQueue queue_;
     // Owner's thread only.
     std::vector<Delayed> delayed_;
 };

@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  Arrival::Stale}),
     [](const testing::TestParamInfo<OnItsWayCase>& testInfo) { return testInfo.param.name; });
 
+TEST_F(TickScheduleTest, ATickDroppedBeforeItIsDueIsNotHandedOverAgain) {
+    schedule.StartPeriod(t0);
+    const TickSchedule::Tick refused = HandOverNext(t0);
+    schedule.Dropped(refused.serial);
+    const TickSchedule::Step next = schedule.Next(t0 + 25ms - kLead + 1us);
+    ASSERT_EQ(next.kind, Kind::SleepUntil);
+    EXPECT_EQ(next.until, t0 + 50ms - kLead);
+    EXPECT_EQ(HandOverNext(t0 + 25ms).due, t0 + 50ms);
+}
+
 TEST_F(TickScheduleTest, ARestartBeginsAFreshGridFromTheRestart) {
     schedule.StartPeriod(t0);
     HandOverNext(t0);
