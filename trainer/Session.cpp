@@ -74,25 +74,27 @@ void Session::SetRepeating(bool on) {
     trainer_.SetRepeating(on);
 }
 
-// A setting is kept at every step, after the trainer has taken it.
+// A held spin button steps ten times a second: a step is kept like a drag, once the
+// value has stood still (or at the end of the run), so that a slow disk's write does not
+// stall the ticks at every step.
 void Session::SetPause(int seconds) {
     trainer_.SetPause(seconds);
-    KeepNow();
+    KeepSoon();
 }
 
 void Session::SetMobCastTime(double seconds) {
     trainer_.SetMobCastTime(seconds);
-    KeepNow();
+    KeepSoon();
 }
 
 void Session::SetCureCastTime(double seconds) {
     trainer_.SetCureCastTime(seconds);
-    KeepNow();
+    KeepSoon();
 }
 
 void Session::SetReuseTime(double seconds) {
     trainer_.SetReuseTime(seconds);
-    KeepNow();
+    KeepSoon();
 }
 
 void Session::ClearStatistics() {
@@ -104,10 +106,15 @@ void Session::StartCure() {
 }
 
 void Session::WindowMoved() {
+    KeepSoon();
+}
+
+void Session::KeepSoon() {
     if (memory_ == nullptr) {
         return;
     }
-    // A drag or a resize comes as a stream of moves: each one starts the wait afresh.
+    // A drag, a resize or a held step comes as a stream of changes: each one starts the
+    // wait afresh.
     timers_.settle.SetEnabled(false);
     timers_.settle.SetEnabled(true);
 }

@@ -92,7 +92,8 @@ public:
     void WindowMoved();
     // A move or a resize has ended for sure (the end of a system's move loop).
     void WindowsPlaced();
-    // The program is about to end: a change still waiting to be kept is kept.
+    // The program is about to end (its main window closed, the user logging off): a
+    // change still waiting to be kept is kept.
     void Close();
 
     // The timers' ticks; a precision timer's with the grid instant it was due.
@@ -117,6 +118,8 @@ public:
 private:
     void Recall();
     void KeepNow();
+    // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
+    void KeepSoon();
     RememberedState StateNow() const;
 
     SessionTimers timers_;

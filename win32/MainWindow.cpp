@@ -330,6 +330,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         events_.closed();
         return 0;
+    case WM_ENDSESSION:
+        // The process ends once this returns, with no close and no quit message.
+        if (wParam != FALSE) {
+            events_.sessionEnding();
+        }
+        return 0;
     case WM_PAINT:
         Paint();
         return 0;

@@ -31,6 +31,7 @@ struct MainWindowEvents {
     std::function<void()> moved;          // the window moved
     std::function<void()> placed;         // a move the system ran has ended
     std::function<void()> closed;         // the window's close: the program ends
+    std::function<void()> sessionEnding;  // the user logs off or shuts down: the program ends
     // The statistics list's context menu item, or Ctrl+H: show the removal history.
     std::function<void()> historyRequested;
 };

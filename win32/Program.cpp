@@ -119,6 +119,7 @@ MainWindowEvents Program::MainEvents() {
         session_.Close();
         PostQuitMessage(0);
     };
+    events.sessionEnding = [this] { session_.Close(); };
     return events;
 }
 

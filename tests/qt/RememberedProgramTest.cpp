@@ -186,8 +186,9 @@ TEST(RememberedProgram, AFileThatCannotBeReadOrWrittenIsSaidOnceAndStopsNothing)
             QTest::keyClick(controls.mobCastTimeEdit.Editor(), Qt::Key_PageUp);
             EXPECT_EQ(controls.mobCastTimeEdit.Value(), 8.0);
             EXPECT_EQ(program.Trainer().CurrentSettings().MobCast, 8.0);
-            said = ProgramLines(testing::internal::GetCapturedStderr());
         }
+        // The steps are written once they stand still, or at the end of the run.
+        said = ProgramLines(testing::internal::GetCapturedStderr());
         ASSERT_EQ(said.size(), c.said.size());
         for (std::size_t i = 0; i < said.size(); ++i) {
             EXPECT_NE(said[i].find(c.said[i]), std::string::npos) << said[i];

@@ -66,13 +66,38 @@ TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindo
     EXPECT_EQ(file.saves, 0) << "recalling writes nothing";
 }
 
-TEST_F(SessionMemory, KeepsASettingsStepAtOnceWithTheValueTheTrainerTook) {
+// A held spin button steps ten times a second: the value is written once, when it has
+// stood still for the settle time, not at each step.
+TEST_F(SessionMemory, KeepsAHeldStepOnceTheValueHasStoodStill) {
+    Remember();
+    for (int step = 1; step <= 5; ++step) {
+        sim.session.SetMobCastTime(6.0 + step * 0.1);
+        sim.AdvanceBy(100);
+    }
+    EXPECT_DOUBLE_EQ(sim.session.Training().CurrentSettings().MobCast, 6.5)
+        << "the trainer takes every step at once";
+    EXPECT_EQ(file.saves, 0) << "still stepping";
+
+    sim.AdvanceBy(design::kSettleMs - 100 - 1);
+    EXPECT_EQ(file.saves, 0);
+    sim.AdvanceBy(1);
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["Settings/MobCast"], "6.5");
+    sim.AdvanceBy(10 * design::kSettleMs);
+    EXPECT_EQ(file.saves, 1) << "kept once";
+}
+
+TEST_F(SessionMemory, AStepRightBeforeTheEndIsKeptAtTheEnd) {
     Remember();
     sim.session.SetPause(9);
-
     EXPECT_EQ(sim.tMobCastPause.Interval(), 9000u);
+    sim.AdvanceBy(design::kSettleMs / 3);
+    sim.session.Close();
+
     ASSERT_EQ(file.saves, 1);
     EXPECT_EQ(file.stored["Settings/Pause"], "9");
+    sim.AdvanceBy(10 * design::kSettleMs);
+    EXPECT_EQ(file.saves, 1) << "the wait ended with the run";
 }
 
 // A drag is a stream of moves: the place is kept once, when the windows have kept still

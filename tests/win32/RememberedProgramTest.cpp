@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program keeps what the user changes as soon as the change has ended.
+// The program keeps what the user changes once the change has ended, and at its end.
 #include "TemporaryFolder.h"
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/SettingsText.h"
@@ -76,10 +76,16 @@ TEST(RememberedProgram, KeepsEachChangeOnceItHasEnded) {
         EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "(none)")
             << "nothing changed, nothing written";
 
-        // A step of the pause, the first spin edit: kept at once.
+        // A step of the pause, the first spin edit: kept once it has stood still, or when
+        // the user logs off before then (the process ends with no close).
         const HWND pauseEdit = FindWindowExW(main, nullptr, L"CureTrainerSpinEdit", nullptr);
         ASSERT_NE(pauseEdit, nullptr);
         SendMessageW(pauseEdit, WM_KEYDOWN, VK_UP, 0);
+        EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "(none)") << "still stepping";
+        SendMessageW(main, WM_ENDSESSION, FALSE, 0);
+        EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "(none)")
+            << "the log-off was cancelled: the run goes on";
+        SendMessageW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         EXPECT_EQ(Stored(path, std::string(trainer::kPauseKey)), "4");
 
         // A resize in the system's loop: kept when the loop ends.
