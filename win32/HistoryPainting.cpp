@@ -5,6 +5,7 @@
 #include "trainer/history/Colours.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/StripLayout.h"
+#include "win32/Dpi.h"
 #include "win32/Utf16.h"
 
 #include <algorithm>
@@ -49,10 +50,14 @@ void Fill(HDC dc, const RECT& rect, const colours::Rgb& colour) {
     DeleteObject(brush);
 }
 
-void Dot(HDC dc, int x, int top, int bottom, const colours::Rgb& colour) {
-    constexpr int kDot = 2;
+// The thickness of a strong mark or line, in design pixels.
+constexpr int kStrongWidth = 2;
+
+void Dot(HDC dc, int x, int top, int bottom, UINT dpi, const colours::Rgb& colour) {
+    const int reach = dpi::Scale(kStrongWidth, dpi);
     Fill(dc,
-         {x - kDot, std::min(top, bottom) - kDot, x + kDot + 1, std::max(top, bottom) + kDot + 1},
+         {x - reach, std::min(top, bottom) - reach, x + reach + 1,
+          std::max(top, bottom) + reach + 1},
          colour);
 }
 
@@ -116,7 +121,8 @@ trainer::history::Area AreaOf(HDC dc, const RECT& place) {
 
 } // namespace
 
-void PaintStrip(HDC dc, const RECT& place, const trainer::history::RemovalHistory& history) {
+void PaintStrip(HDC dc, const RECT& place, UINT dpi,
+                const trainer::history::RemovalHistory& history) {
     const trainer::history::StripDrawing strip =
         trainer::history::LayOutStrip(history, AreaOf(dc, place));
     const PlaceContext context(dc, place);
@@ -140,7 +146,7 @@ void PaintStrip(HDC dc, const RECT& place, const trainer::history::RemovalHistor
         }
     }
     {
-        const SelectedPen pen(dc, colours::kRecent, 2);
+        const SelectedPen pen(dc, colours::kRecent, dpi::Scale(kStrongWidth, dpi));
         for (const Segment& mark : strip.recentMarks) {
             Draw(dc, mark);
         }
@@ -156,7 +162,8 @@ void PaintStrip(HDC dc, const RECT& place, const trainer::history::RemovalHistor
     Draw(dc, strip.unit, colours::kAxis);
 }
 
-void PaintChart(HDC dc, const RECT& place, const trainer::history::RemovalHistory& history) {
+void PaintChart(HDC dc, const RECT& place, UINT dpi,
+                const trainer::history::RemovalHistory& history) {
     const trainer::history::ChartDrawing chart =
         trainer::history::LayOutChart(history, AreaOf(dc, place));
     const PlaceContext context(dc, place);
@@ -185,21 +192,21 @@ void PaintChart(HDC dc, const RECT& place, const trainer::history::RemovalHistor
     Draw(dc, chart.unit, colours::kAxis);
 
     for (const Segment& removal : chart.removals) {
-        Dot(dc, removal.from.x, removal.from.y, removal.to.y, colours::kRecent);
+        Dot(dc, removal.from.x, removal.from.y, removal.to.y, dpi, colours::kRecent);
     }
     if (!chart.runningMean.empty()) {
         std::vector<POINT> line;
         for (const Point& point : chart.runningMean) {
             line.push_back({point.x, point.y});
         }
-        const SelectedPen pen(dc, colours::kRunningMean, 2);
+        const SelectedPen pen(dc, colours::kRunningMean, dpi::Scale(kStrongWidth, dpi));
         Polyline(dc, line.data(), static_cast<int>(line.size()));
     }
     for (const Point& point : chart.tooEarly) {
-        Dot(dc, point.x, point.y, point.y, colours::kEarly);
+        Dot(dc, point.x, point.y, point.y, dpi, colours::kEarly);
     }
     for (const Point& point : chart.notRemoved) {
-        Dot(dc, point.x, point.y, point.y, colours::kNotRemoved);
+        Dot(dc, point.x, point.y, point.y, dpi, colours::kNotRemoved);
     }
 }
 

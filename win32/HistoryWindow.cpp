@@ -4,8 +4,10 @@
 #include "trainer/history/HistoryCsv.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryTexts.h"
+#include "win32/Dpi.h"
 #include "win32/HistoryPainting.h"
 #include "win32/PaintBuffer.h"
+#include "win32/ScreenFit.h"
 #include "win32/Utf16.h"
 #include "win32/WholeFile.h"
 
@@ -17,50 +19,101 @@ namespace texts = trainer::history::texts;
 
 namespace {
 
+// In design pixels, scaled to the window's DPI. The size is the window's outer one as it
+// first opens.
 constexpr int kMargin = 8;
 constexpr SIZE kStartingSize{720, 480};
 constexpr SIZE kButtonSize{90, 25};
+constexpr int kFontHeight = 11;
+constexpr int kLineGap = 4; // between the figures' lines, beyond the font's height
 constexpr int kSaveButton = 100;
 
 } // namespace
 
 HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
-    : history_(history), font_(L"MS Sans Serif", 11) {
+    : history_(history), dpi_(dpi::OfWindow(nullptr)),
+      font_(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_)) {
     const std::wstring title = Widen(texts::kWindowTitle);
+    const SIZE size = dpi::Scale(kStartingSize, dpi_);
     CreateParams params;
     params.className = L"CureTrainerHistory";
     params.classStyle = CS_HREDRAW | CS_VREDRAW;
     params.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     params.caption = title.c_str();
-    params.width = kStartingSize.cx;
-    params.height = kStartingSize.cy;
+    params.width = size.cx;
+    params.height = size.cy;
     Create(params);
 
+    const std::wstring save = Widen(texts::kSave);
+    saveButton_ = CreateWindowExW(0, L"BUTTON", save.c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                  Handle(),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSaveButton)),
+                                  GetModuleHandleW(nullptr), nullptr);
+    // At the monitor's scaling where the window really came out, and wholly on the
+    // screen: scaled, it may reach past a small screen's edge.
+    ChangeDpi(dpi::OfWindow(Handle()), nullptr);
+    FitToScreens(Handle());
+}
+
+void HistoryWindow::MakeFont() {
+    font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
+    SendMessageW(saveButton_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
     HDC dc = GetDC(Handle());
     HGDIOBJ old = SelectObject(dc, font_.Handle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    lineHeight_ = static_cast<int>(metrics.tmHeight) + 4;
+    lineHeight_ = static_cast<int>(metrics.tmHeight) + dpi::Scale(kLineGap, dpi_);
     // Room for the longest name and a value of seven digits.
+    figuresWidth_ = 0;
     for (const trainer::history::FigureLine& line : trainer::history::FigureLines(history_)) {
         const std::wstring text = Widen(line.name) + L"  0000000";
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        figuresWidth_ = std::max(figuresWidth_, static_cast<int>(size.cx));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        figuresWidth_ = std::max(figuresWidth_, static_cast<int>(extent.cx));
     }
     SelectObject(dc, old);
     ReleaseDC(Handle(), dc);
+}
 
-    const std::wstring save = Widen(texts::kSave);
-    saveButton_ = CreateWindowExW(0, L"BUTTON", save.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0,
-                                  kButtonSize.cx, kButtonSize.cy, Handle(),
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSaveButton)),
-                                  GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(saveButton_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+void HistoryWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    MakeFont();
+    // The system's suggestion keeps the window under the pointer that dragged it over,
+    // scaled as the new DPI wants it; without one, the starting size at the new DPI.
+    RECT outer;
+    GetWindowRect(Handle(), &outer);
+    if (suggested != nullptr) {
+        outer = *suggested;
+    } else {
+        const SIZE size = StartingSize();
+        outer.right = outer.left + size.cx;
+        outer.bottom = outer.top + size.cy;
+    }
+    SetWindowPos(Handle(), nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceButton(TRUE);
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+SIZE HistoryWindow::StartingSize() const {
+    SIZE size = dpi::Scale(kStartingSize, dpi_);
+    // No larger than its screen's work area, where a high scaling meets a small screen:
+    // the caption and the button stay within reach.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor) !=
+        FALSE) {
+        size.cx = std::min(size.cx, monitor.rcWork.right - monitor.rcWork.left);
+        size.cy = std::min(size.cy, monitor.rcWork.bottom - monitor.rcWork.top);
+    }
+    return size;
+}
+
+void HistoryWindow::PlaceButton(BOOL repaint) {
     const RECT button = Layout().button;
     MoveWindow(saveButton_, button.left, button.top, button.right - button.left,
-               button.bottom - button.top, FALSE);
+               button.bottom - button.top, repaint);
 }
 
 void HistoryWindow::Refresh() {
@@ -74,24 +127,26 @@ std::string HistoryWindow::SaveTo(const std::wstring& path) const {
 HistoryWindow::Places HistoryWindow::Layout() const {
     RECT client{};
     GetClientRect(Handle(), &client);
-    const LONG stripBottom = kMargin + 7 * lineHeight_;
-    const LONG figuresLeft = std::max<LONG>(client.right - kMargin - figuresWidth_, kMargin);
-    const LONG bottom = std::max<LONG>(client.bottom - kMargin, stripBottom + kMargin);
-    return {{kMargin, kMargin, client.right - kMargin, stripBottom},
-            {kMargin, stripBottom + kMargin, figuresLeft - kMargin, bottom},
-            {figuresLeft, stripBottom + kMargin, client.right - kMargin, bottom - kButtonSize.cy},
-            {client.right - kMargin - kButtonSize.cx, bottom - kButtonSize.cy,
-             client.right - kMargin, bottom}};
+    const LONG margin = dpi::Scale(kMargin, dpi_);
+    const SIZE button = dpi::Scale(kButtonSize, dpi_);
+    const LONG stripBottom = margin + 7 * lineHeight_;
+    const LONG figuresLeft = std::max<LONG>(client.right - margin - figuresWidth_, margin);
+    const LONG bottom = std::max<LONG>(client.bottom - margin, stripBottom + margin);
+    return {{margin, margin, client.right - margin, stripBottom},
+            {margin, stripBottom + margin, figuresLeft - margin, bottom},
+            {figuresLeft, stripBottom + margin, client.right - margin, bottom - button.cy},
+            {client.right - margin - button.cx, bottom - button.cy, client.right - margin,
+             bottom}};
 }
 
 LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE: {
-        const RECT button = Layout().button;
-        MoveWindow(saveButton_, button.left, button.top, button.right - button.left,
-                   button.bottom - button.top, TRUE);
+    case WM_SIZE:
+        PlaceButton(TRUE);
         return 0;
-    }
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_COMMAND:
         if (LOWORD(wParam) == kSaveButton && HIWORD(wParam) == BN_CLICKED) {
             AskWhereToSave();
@@ -122,8 +177,8 @@ void HistoryWindow::PaintOn(HDC dc) const {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ old = SelectObject(dc, font_.Handle());
     const Places places = Layout();
-    history_painting::PaintStrip(dc, places.strip, history_);
-    history_painting::PaintChart(dc, places.chart, history_);
+    history_painting::PaintStrip(dc, places.strip, dpi_, history_);
+    history_painting::PaintChart(dc, places.chart, dpi_, history_);
     history_painting::PaintFigures(dc, places.figures, lineHeight_, history_);
     SelectObject(dc, old);
 }

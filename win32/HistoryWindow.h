@@ -9,7 +9,8 @@
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
 // engine gives them, and a button that saves the events to a file the user picks in the
-// common save dialog. An ordinary resizable window. It shows what the history holds
+// common save dialog. An ordinary resizable window, laid out in design pixels scaled to
+// its monitor's DPI like the program's other windows. It shows what the history holds
 // when told to refresh.
 class HistoryWindow final : public Window {
 public:
@@ -33,10 +34,16 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     Places Layout() const;
+    // The font at the window's DPI, and what the layout measures in it.
+    void MakeFont();
+    void ChangeDpi(UINT dpi, const RECT* suggested);
+    SIZE StartingSize() const;
+    void PlaceButton(BOOL repaint);
     void Paint();
     void AskWhereToSave();
 
     const trainer::history::RemovalHistory& history_;
+    UINT dpi_;
     Font font_;
     int lineHeight_ = 0;
     int figuresWidth_ = 0;

@@ -93,6 +93,63 @@ TEST(HistoryWindow, SavesTheEngineBytes) {
     EXPECT_NE(window.SaveTo(folder.In(L"нет такой папки\\история.csv")), "");
 }
 
+// Dragged from monitor to monitor, the window takes the place the system suggests and
+// lays out its button and its font at each monitor's DPI, back to the design's pixels.
+TEST(HistoryWindow, FollowsTheScalingOfTheMonitorItIsOn) {
+    HDC screen = GetDC(nullptr);
+    const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (screenDpi != 96) {
+        GTEST_SKIP() << "laid out from 96 dpi; this run's scaling is " << screenDpi;
+    }
+    struct Case {
+        UINT dpi;
+        RECT suggested;
+        SIZE button; // 90 x 25 design pixels
+        int margin;  // 8 design pixels from the client area's right and bottom edges
+        int fontHeight; // 11 design pixels
+    };
+    const Case cases[] = {
+        {144, {100, 50, 1180, 770}, {135, 38}, 12, 17},
+        {192, {0, 0, 1200, 740}, {180, 50}, 16, 22},
+        {96, {200, 100, 920, 580}, {90, 25}, 8, 11},
+    };
+    const trainer::history::RemovalHistory history(kStart);
+    const HistoryWindow window(history);
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.dpi);
+        SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(change.dpi, change.dpi),
+                     reinterpret_cast<LPARAM>(&change.suggested));
+        RECT outer{};
+        GetWindowRect(window.Handle(), &outer);
+        EXPECT_EQ(outer.left, change.suggested.left);
+        EXPECT_EQ(outer.top, change.suggested.top);
+        EXPECT_EQ(outer.right, change.suggested.right);
+        EXPECT_EQ(outer.bottom, change.suggested.bottom);
+
+        RECT client{};
+        GetClientRect(window.Handle(), &client);
+        const HWND button = GetWindow(window.Handle(), GW_CHILD);
+        RECT place{};
+        GetWindowRect(button, &place);
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.right, client.right - change.margin);
+        EXPECT_EQ(place.bottom, client.bottom - change.margin);
+        EXPECT_EQ(place.right - place.left, change.button.cx);
+        EXPECT_EQ(place.bottom - place.top, change.button.cy);
+
+        HDC dc = GetDC(button);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(button, dc);
+        // The character's height, without its internal leading.
+        EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, change.fontHeight, 1);
+    }
+}
+
 TEST(MainWindowHistory, IsAskedForByCtrlH) {
     int asked = 0;
     MainWindowEvents events;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's four windows at the scaling Wine was given (its LogPixels, set by
+// The program's windows at the scaling Wine was given (its LogPixels, set by
 // run_at_dpi.sh): their client areas are the design's scaled, no control's text is
 // cut, and on a 1366 x 768 screen at 150 % every window lies wholly on it.
 #include "win32/Dpi.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,15 +52,17 @@ struct ScaledSizes {
     SIZE mobBar;
     SIZE charBar;
     int cureButtonHeight;
+    SIZE historyOuter;
 };
 
 // The design's client areas (the main window 586 x 259, the bars 236 x 24 and
-// 234 x 25, the cure button's window 41 high) times DPI / 96, rounded.
+// 234 x 25, the cure button's window 41 high) and the removal history's outer size
+// (720 x 480) times DPI / 96, rounded.
 constexpr ScaledSizes kExpected[] = {
-    {96, {586, 259}, {236, 24}, {234, 25}, 41},
-    {120, {733, 324}, {295, 30}, {293, 31}, 51},
-    {144, {879, 389}, {354, 36}, {351, 38}, 62},
-    {192, {1172, 518}, {472, 48}, {468, 50}, 82},
+    {96, {586, 259}, {236, 24}, {234, 25}, 41, {720, 480}},
+    {120, {733, 324}, {295, 30}, {293, 31}, 51, {900, 600}},
+    {144, {879, 389}, {354, 36}, {351, 38}, 62, {1080, 720}},
+    {192, {1172, 518}, {472, 48}, {468, 50}, 82, {1440, 960}},
 };
 
 // The cure button's window is 87 design pixels wide outside: its client area is what
@@ -69,6 +72,19 @@ int CureButtonClientWidth(UINT dpi) {
     RECT frame{0, 0, 0, 0};
     dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW, dpi);
     return MulDiv(87, static_cast<int>(dpi), 96) - (frame.right - frame.left);
+}
+
+// The removal history's window opens at its outer size, or as large as the work area
+// where that is smaller (at 192 dpi on the 1366 x 768 screen of scripts/test-windows.sh):
+// its client area is what its frame and caption at that DPI leave of it.
+SIZE HistoryClientSize(SIZE outer, UINT dpi) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    outer.cx = std::min(outer.cx, work.right - work.left);
+    outer.cy = std::min(outer.cy, work.bottom - work.top);
+    RECT frame{0, 0, 0, 0};
+    dpi::AdjustWindowRect(frame, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, dpi);
+    return {outer.cx - (frame.right - frame.left), outer.cy - (frame.bottom - frame.top)};
 }
 
 // Within a pixel or two: the frames do not scale exactly with the rest.
@@ -101,7 +117,9 @@ protected:
                   [](HWND a, HWND b) { return ClientSize(a).cx > ClientSize(b).cx; });
         const std::vector<HWND> cure = WindowsOfClass(L"CureTrainerCureButton");
         cureButton_ = cure.empty() ? nullptr : cure.front();
+        history_ = FindWindowW(L"CureTrainerHistory", nullptr);
         ASSERT_NE(main_, nullptr);
+        ASSERT_NE(history_, nullptr);
         ASSERT_EQ(bars_.size(), 2U);
         ASSERT_NE(cureButton_, nullptr);
     }
@@ -110,6 +128,7 @@ protected:
     HWND main_ = nullptr;
     std::vector<HWND> bars_;
     HWND cureButton_ = nullptr;
+    HWND history_ = nullptr; // closed until asked for, but made with the program
 };
 
 TEST_F(ScaledProgram, SeesTheScalingItWasStartedAt) {
@@ -131,39 +150,56 @@ TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
     ExpectSize("the cure button's window",
                {CureButtonClientWidth(RequestedDpi()), expected->cureButtonHeight},
                ClientSize(cureButton_));
+    ExpectSize("the removal history's window", HistoryClientSize(expected->historyOuter, RequestedDpi()),
+               ClientSize(history_));
 }
 
-// The main window's face has Cyrillic letters at every scaling, and the bitmap face of
-// the classic dialogs, which does not scale, is never taken above 96 dpi.
-TEST_F(ScaledProgram, FaceHasCyrillicAndScales) {
-    const HWND repeatBox = GetWindow(main_, GW_CHILD);
-    HDC dc = GetDC(repeatBox);
+struct ControlFont {
+    std::wstring face;
+    int charset;
+    TEXTMETRICW metrics;
+};
+
+ControlFont FontOf(HWND control) {
+    HDC dc = GetDC(control);
     const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(repeatBox, WM_GETFONT, 0, 0)));
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     wchar_t face[LF_FACESIZE] = {};
     GetTextFaceW(dc, LF_FACESIZE, face);
-    const int charset = GetTextCharset(dc);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    ControlFont font{face, GetTextCharset(dc), {}};
+    GetTextMetricsW(dc, &font.metrics);
     SelectObject(dc, old);
-    ReleaseDC(repeatBox, dc);
-
-    EXPECT_EQ(charset, RUSSIAN_CHARSET) << testing::PrintToString(std::wstring(face));
-    if (RequestedDpi() != 96) {
-        EXPECT_NE(std::wstring(face), L"MS Sans Serif");
-    }
-    // 11 design pixels high, the character's height without its internal leading.
-    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading,
-                MulDiv(11, static_cast<int>(RequestedDpi()), 96), 1);
+    ReleaseDC(control, dc);
+    return font;
 }
 
-// The text of every button, check box included, fits its control in the control's
-// own font: a check box's text begins right of its box and a gap, a push button's
-// within its bevel.
-TEST_F(ScaledProgram, NoControlsTextIsCut) {
-    const UINT dpi = RequestedDpi();
+// The face of the main window and of the removal history has Cyrillic letters at every
+// scaling, and the bitmap face of the classic dialogs, which does not scale, is never
+// taken above 96 dpi.
+TEST_F(ScaledProgram, FaceHasCyrillicAndScales) {
+    const std::pair<const char*, HWND> controls[] = {
+        {"the repeat box", GetWindow(main_, GW_CHILD)},
+        {"the history's save button", GetWindow(history_, GW_CHILD)},
+    };
+    for (const auto& [name, control] : controls) {
+        const ControlFont font = FontOf(control);
+        EXPECT_EQ(font.charset, RUSSIAN_CHARSET) << name << ": " << testing::PrintToString(font.face);
+        if (RequestedDpi() != 96) {
+            EXPECT_NE(font.face, L"MS Sans Serif") << name;
+        }
+        // 11 design pixels high, the character's height without its internal leading.
+        EXPECT_NEAR(font.metrics.tmHeight - font.metrics.tmInternalLeading,
+                    MulDiv(11, static_cast<int>(RequestedDpi()), 96), 1)
+            << name;
+    }
+}
+
+// How many buttons, check boxes included, `window` holds, each checked that its text
+// fits the control in the control's own font: a check box's text begins right of its
+// box and a gap, a push button's within its bevel.
+int ButtonsWithTextsWhole(HWND window, UINT dpi) {
     int checked = 0;
-    for (HWND control = GetWindow(main_, GW_CHILD); control != nullptr;
+    for (HWND control = GetWindow(window, GW_CHILD); control != nullptr;
          control = GetWindow(control, GW_HWNDNEXT)) {
         wchar_t className[32] = {};
         GetClassNameW(control, className, 32);
@@ -187,11 +223,19 @@ TEST_F(ScaledProgram, NoControlsTextIsCut) {
         // button's bevel takes 2 pixels each side.
         const int taken = checkBox ? MulDiv(13 + 4, static_cast<int>(dpi), 96)
                                    : 2 * MulDiv(2, static_cast<int>(dpi), 96);
-        EXPECT_LE(extent.cx + taken, client.cx) << "the text of a button is cut";
-        EXPECT_LE(extent.cy, client.cy) << "the text of a button is cut";
+        EXPECT_LE(extent.cx + taken, client.cx)
+            << "the text of a button is cut: " << testing::PrintToString(std::wstring(text));
+        EXPECT_LE(extent.cy, client.cy)
+            << "the text of a button is cut: " << testing::PrintToString(std::wstring(text));
         ++checked;
     }
-    EXPECT_EQ(checked, 3) << "the repeat box and the two push buttons";
+    return checked;
+}
+
+TEST_F(ScaledProgram, NoControlsTextIsCut) {
+    EXPECT_EQ(ButtonsWithTextsWhole(main_, RequestedDpi()), 3)
+        << "the repeat box and the two push buttons";
+    EXPECT_EQ(ButtonsWithTextsWhole(history_, RequestedDpi()), 1) << "the save button";
 }
 
 // A common laptop's screen at 150 %: every window fits whole in the work area.
@@ -203,7 +247,7 @@ TEST_F(ScaledProgram, EveryWindowLiesOnASmallScreen) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     ASSERT_EQ(work.right - work.left, 1366) << "scripts/test-windows.sh's screen is 1366 x 768";
     ASSERT_EQ(work.bottom - work.top, 768) << "scripts/test-windows.sh's screen is 1366 x 768";
-    for (HWND window : {main_, bars_[0], bars_[1], cureButton_}) {
+    for (HWND window : {main_, bars_[0], bars_[1], cureButton_, history_}) {
         RECT outer{};
         GetWindowRect(window, &outer);
         EXPECT_GE(outer.left, work.left);

@@ -13,11 +13,11 @@ namespace timing {
 namespace {
 
 void Arm(int fd, timespec at) {
-    itimerspec spec{};
-    spec.it_value = at;
+    itimerspec deadline{};
+    deadline.it_value = at;
     // One-shot: the timer sets each tick's instant itself, from the grid, so the kernel's
     // own period (which would queue expirations a busy thread missed) is not used.
-    timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    timerfd_settime(fd, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 } // namespace
