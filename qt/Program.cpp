@@ -37,8 +37,9 @@ Program::Program(const QString& settingsFile)
     if (!settingsFile.isEmpty()) {
         memory_.emplace(settingsFile);
         session_.Remember(memory_->Memory(), *this);
-        for (QWidget* window : std::initializer_list<QWidget*>{
-                 &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_}) {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&mainWindow_, &mobBarWindow_, &charBarWindow_,
+                                             &cureButtonWindow_, &historyWindow_}) {
             geometryWatch_.Watch(*window);
         }
         QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
@@ -73,7 +74,7 @@ void Program::ConnectTimers() {
 // user's, and puts the windows back there when the screens change.
 void Program::ConnectPlacements() {
     for (const QWidget* window : std::initializer_list<const QWidget*>{
-             &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_}) {
+             &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_, &historyWindow_}) {
         const auto* placement = window->findChild<DesktopPlacement*>();
         QObject::connect(placement, &DesktopPlacement::fitted, &wiring_,
                          [this] { session_.WindowsFitted(); });
@@ -117,20 +118,23 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
 }
 
 trainer::WindowsKeeping Program::Keeping() const {
-    // The main window is taken by its caption, which its frame has at the top.
+    // The main window and the history are taken by their captions, which their frames
+    // have at the top.
     const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const auto byCaption = [caption](const trainer::PixelRect& place) {
+        return trainer::PixelRect{place.Left, place.Top, place.Width, caption};
+    };
     const QRect handle = cureButtonWindow_.DragHandle();
-    return {{1, 1,
-             [caption](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left, place.Top, place.Width, caption};
-             }},
+    const QSize historySmallest = historyWindow_.minimumSizeHint().expandedTo(QSize(1, 1));
+    return {{1, 1, byCaption},
             FloatingKeeping(mobBarWindow_),
             FloatingKeeping(charBarWindow_),
             {cureButtonWindow_.minimumWidth(), cureButtonWindow_.minimumHeight(),
              [handle](const trainer::PixelRect& place) {
                  return trainer::PixelRect{place.Left + handle.left(), place.Top + handle.top(),
                                            place.Width - handle.left(), place.Height};
-             }}};
+             }},
+            {historySmallest.width(), historySmallest.height(), byCaption}};
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {
@@ -141,8 +145,12 @@ trainer::WindowPlaces Program::PlacesNow() const {
     };
     const trainer::WindowPlaces none;
     const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
+    // The history's size is the one it is given (a window manager may frame it otherwise
+    // than the last one did), its place that of its frame.
+    const QPoint historyCorner = historyWindow_.frameGeometry().topLeft();
     return {ToPixelRect(mainWindow_.frameGeometry()), place(mobBarWindow_, placed.MobBar),
-            place(charBarWindow_, placed.CureBar), place(cureButtonWindow_, placed.CureButton)};
+            place(charBarWindow_, placed.CureBar), place(cureButtonWindow_, placed.CureButton),
+            ToPixelRect(QRect(historyCorner, historyWindow_.size()))};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
@@ -151,6 +159,11 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     mobBarWindow_.PlaceAt(ToQRect(places.MobBar));
     charBarWindow_.PlaceAt(ToQRect(places.CureBar));
     cureButtonWindow_.PlaceAt(ToQRect(places.CureButton));
+    if (places.HistoryWindow) {
+        const QRect history = ToQRect(*places.HistoryWindow);
+        historyWindow_.move(history.topLeft());
+        historyWindow_.resize(history.size());
+    }
 }
 
 void Program::ShowFloatingWindows(bool shown) {

@@ -9,8 +9,9 @@ namespace trainer {
 namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places) {
-    return {settings.Pause,    settings.MobCast, settings.CharCast, settings.Reuse,
-            places.MainWindow, places.MobBar,    places.CureBar,    places.CureButton};
+    return {settings.Pause, settings.MobCast,  settings.CharCast,
+            settings.Reuse, places.MainWindow, places.MobBar,
+            places.CureBar, places.CureButton, places.HistoryWindow};
 }
 
 } // namespace
@@ -47,7 +48,8 @@ void Session::Recall() {
     trainer_.SetMobCastTime(state.MobCast);
     trainer_.SetCureCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
-    chosen_ = {state.MainWindow, state.MobBar, state.CharBar, state.CureButton};
+    chosen_ = {state.MainWindow, state.MobBar, state.CharBar, state.CureButton,
+               state.HistoryWindow};
     PlaceChosen();
 }
 
@@ -57,8 +59,12 @@ void Session::Recall() {
 void Session::PlaceChosen() {
     const std::vector<PixelRect> screens = desktop_->ScreenAreas();
     const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
+    std::optional<PixelRect> history;
+    if (chosen_.HistoryWindow) {
+        history = fitted(*chosen_.HistoryWindow);
+    }
     desktop_->PlaceWindows({fitted(chosen_.MainWindow), fitted(chosen_.MobBar),
-                            fitted(chosen_.CureBar), fitted(chosen_.CureButton)});
+                            fitted(chosen_.CureBar), fitted(chosen_.CureButton), history});
     // A frontend may fit them further, in pixels of its own.
     shown_ = desktop_->PlacesNow();
 }
@@ -90,6 +96,9 @@ void Session::TakeUsersPlaces() {
     take(chosen_.MobBar, shown_.MobBar, now.MobBar);
     take(chosen_.CureBar, shown_.CureBar, now.CureBar);
     take(chosen_.CureButton, shown_.CureButton, now.CureButton);
+    if (now.HistoryWindow && now.HistoryWindow != shown_.HistoryWindow) {
+        chosen_.HistoryWindow = now.HistoryWindow;
+    }
     shown_ = now;
 }
 

@@ -14,6 +14,7 @@
 #include "trainer/memory/StateMemory.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,16 @@ public:
     virtual void ShowSettings(const Settings& settings) = 0;
 };
 
-// The four windows' outer rectangles, in screen pixels.
+// The windows' outer rectangles, in screen pixels.
 struct WindowPlaces {
     PixelRect MainWindow;
     PixelRect MobBar;
     PixelRect CureBar;
     PixelRect CureButton;
+    // Its outer top-left corner and the size inside its frame (RememberedState). A
+    // frontend always says where it is; the session puts it nowhere until the user has
+    // given it a place, and it opens where the system puts it.
+    std::optional<PixelRect> HistoryWindow;
 };
 
 // The screens and the program's windows on them, as a frontend knows them.

@@ -54,6 +54,31 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     // screen: scaled, it may reach past a small screen's edge.
     ChangeDpi(dpi::OfWindow(Handle()), nullptr);
     FitToScreens(Handle());
+    KeepPlace();
+}
+
+void HistoryWindow::KeepPlace() {
+    RECT outer;
+    GetWindowRect(Handle(), &outer);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    keptPlace_ = {outer.left, outer.top, client.right, client.bottom};
+}
+
+void HistoryWindow::PlaceAt(const trainer::PixelRect& kept) {
+    // First at its place, where the window takes its monitor's DPI and with it the frame
+    // that goes around the kept client size.
+    SetWindowPos(Handle(), nullptr, kept.Left, kept.Top, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    RECT outer;
+    GetWindowRect(Handle(), &outer);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const int frameWidth = outer.right - outer.left - client.right;
+    const int frameHeight = outer.bottom - outer.top - client.bottom;
+    SetWindowPos(Handle(), nullptr, kept.Left, kept.Top, kept.Width + frameWidth,
+                 kept.Height + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToScreens(Handle());
 }
 
 void HistoryWindow::MakeFont() {
@@ -140,7 +165,14 @@ HistoryWindow::Places HistoryWindow::Layout() const {
 }
 
 LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
+    case WM_WINDOWPOSCHANGED:
+        // Minimized, the window is off the screens: it is still where the user left it.
+        if (IsIconic(Handle()) == FALSE) {
+            KeepPlace();
+        }
+        return Window::HandleMessage(message, wParam, lParam);
     case WM_SIZE:
         PlaceButton(TRUE);
         return 0;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "trainer/desktop/PixelRect.h"
 #include "trainer/history/RemovalHistory.h"
 #include "win32/Font.h"
+#include "win32/PlaceWatch.h"
 #include "win32/Window.h"
 
+#include <functional>
 #include <string>
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
@@ -24,6 +27,17 @@ public:
     // Paints the window's content onto `dc` as a repaint shows it on the screen.
     void PaintOn(HDC dc) const;
 
+    // Where the window is as the settings file keeps it: its outer top-left corner and
+    // its client size, as it was when last not minimized.
+    const trainer::PixelRect& KeptPlace() const { return keptPlace_; }
+    // Puts the window at a place kept as KeptPlace, on the usable desktop.
+    void PlaceAt(const trainer::PixelRect& kept);
+    // Called at each change of the window's place or size (`moved`), and at the end of a
+    // move or a resize the system ran itself (`placed`).
+    void SetOnPlaceChanges(std::function<void()> moved, std::function<void()> placed) {
+        placeWatch_.SetOnChanges(std::move(moved), std::move(placed));
+    }
+
 private:
     struct Places {
         RECT strip;
@@ -41,6 +55,7 @@ private:
     void PlaceButton(BOOL repaint);
     void Paint();
     void AskWhereToSave();
+    void KeepPlace();
 
     const trainer::history::RemovalHistory& history_;
     UINT dpi_;
@@ -48,4 +63,6 @@ private:
     int lineHeight_ = 0;
     int figuresWidth_ = 0;
     HWND saveButton_ = nullptr;
+    PlaceWatch placeWatch_;
+    trainer::PixelRect keptPlace_;
 };

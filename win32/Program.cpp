@@ -45,6 +45,15 @@ void PlaceFloating(const FloatingWindow& window, const trainer::PixelRect& kept)
     FitToScreens(window.Handle());
 }
 
+// The height of a window's caption: from its outer top edge to its client area.
+int CaptionBottom(HWND window) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    return client.y - outer.top;
+}
+
 } // namespace
 
 Program::Program(int showCommand, const std::wstring& settingsFile)
@@ -74,6 +83,8 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
             window->SetOnPlaceChanges([this] { session_.WindowMoved(); },
                                       [this] { session_.WindowsPlaced(); });
         }
+        historyWindow_.SetOnPlaceChanges([this] { session_.WindowMoved(); },
+                                         [this] { session_.WindowsPlaced(); });
     }
     FitWindowsToScreens();
 }
@@ -150,13 +161,9 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
 }
 
 trainer::WindowsKeeping Program::Keeping() const {
-    // The main window is taken by its caption, which lies between its outer top edge
-    // and its client area.
-    RECT outer;
-    GetWindowRect(mainWindow_.Handle(), &outer);
-    POINT client{0, 0};
-    ClientToScreen(mainWindow_.Handle(), &client);
-    const int captionBottom = client.y - outer.top;
+    // The main window and the history are taken by their captions.
+    const int captionBottom = CaptionBottom(mainWindow_.Handle());
+    const int historyCaptionBottom = CaptionBottom(historyWindow_.Handle());
     const RECT handle = cureButtonWindow_.DragHandle();
     const trainer::PixelRect cureWindow = OuterRect(cureButtonWindow_.Handle());
     // The handle grows with the window: its margins to the window's edges stay.
@@ -174,6 +181,10 @@ trainer::WindowsKeeping Program::Keeping() const {
                  return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
                                            place.Width - handle.left - handleRightMargin,
                                            place.Height - handle.top - handleBottomMargin};
+             }},
+            {1, 1, [historyCaptionBottom](const trainer::PixelRect& place) {
+                 return trainer::PixelRect{place.Left, place.Top, place.Width,
+                                           historyCaptionBottom};
              }}};
 }
 
@@ -182,7 +193,8 @@ trainer::WindowPlaces Program::PlacesNow() const {
     return {{main.left, main.top, main.right - main.left, main.bottom - main.top},
             KeptRect(mobBarWindow_),
             KeptRect(charBarWindow_),
-            KeptRect(cureButtonWindow_)};
+            KeptRect(cureButtonWindow_),
+            historyWindow_.KeptPlace()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
@@ -190,6 +202,9 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     PlaceFloating(mobBarWindow_, places.MobBar);
     PlaceFloating(charBarWindow_, places.CureBar);
     PlaceFloating(cureButtonWindow_, places.CureButton);
+    if (places.HistoryWindow) {
+        historyWindow_.PlaceAt(*places.HistoryWindow);
+    }
 }
 
 void Program::ShowFloatingWindows(bool shown) {
@@ -234,6 +249,7 @@ void Program::FitWindowsToScreens() {
     FitToScreens(mobBarWindow_.Handle());
     FitToScreens(charBarWindow_.Handle());
     FitToScreens(cureButtonWindow_.Handle());
+    FitToScreens(historyWindow_.Handle());
     session_.WindowsFitted();
 }
 

@@ -6,16 +6,15 @@ import re
 
 from harness import TrainerTestCase
 from scaling import scaled_rect
+from trainer_app import WINDOW_TIMEOUT, titled
 from waiting import wait_until
 
-HISTORY_TITLE = "История снятий"
 SAVE_DIALOG_TITLE = "Сохранить историю снятий"
 CSV_HEADER = "№;Время, с;Событие;Задержка, мс"
 # The statistics list, in the main window's client coordinates.
 STATISTICS_LIST = scaled_rect(260, 28, 309, 157)
 # "Сохранить…" sits in the history window's lower right corner, a margin in from it.
 SAVE_BUTTON_FROM_CORNER = (28, 20)
-WINDOW_TIMEOUT = 10.0
 STATISTICS_TIMEOUT = 8.0
 SAVE_TIMEOUT = 10.0
 
@@ -38,22 +37,20 @@ class RemovalHistory(TrainerTestCase):
         self.assertIn("Дотов не снято=0\r\n", text)
         total = int(re.search(r"Общее время снятия, мс=(\d+)", text).group(1))
 
-        self.xt.activate(trainer.windows.main)
-        self.xt.press_keys("ctrl+h")
-        history = self._history_window(trainer, "Ctrl+H")
+        history = trainer.open_history()
         self.screenshot("opened-by-keys")
         self.xt.close_request(history)
-        wait_until(lambda: self._history_shown(trainer), WINDOW_TIMEOUT,
-                   "the history window to close", lambda shown: shown is None)
+        wait_until(trainer.history_shown, WINDOW_TIMEOUT, "the history window to close",
+                   lambda shown: shown is None)
 
-        before = len(self._viewable(trainer))
+        before = len(trainer.viewable_windows())
         trainer.click_main(STATISTICS_LIST.centre, button=3)
         # The context menu's only item, chosen from the keyboard once the menu shows.
-        wait_until(lambda: len(self._viewable(trainer)), WINDOW_TIMEOUT,
+        wait_until(lambda: len(trainer.viewable_windows()), WINDOW_TIMEOUT,
                    "the context menu to show", lambda count: count > before)
         self.xt.press_keys("Down")
         self.xt.press_keys("Return")
-        history = self._history_window(trainer, "the statistics list's context menu")
+        history = trainer.history_window("the statistics list's context menu")
         self.screenshot("opened-by-menu")
 
         path = os.path.join(self.session.desktop.new_folder("history-"), "run.csv")
@@ -92,33 +89,16 @@ class RemovalHistory(TrainerTestCase):
                           lambda text: text is not None and f"{expected}\r\n" in text,
                           interval=0.3)
 
-    def _viewable(self, trainer):
-        return [window for window in self.xt.windows_of(trainer.process.pid)
-                if (client := self.xt.client_window(window)) and client.viewable]
-
-    def _history_shown(self, trainer):
-        return next((window for window in self._viewable(trainer)
-                     if _titled(self.xt.title(window), HISTORY_TITLE)), None)
-
-    def _history_window(self, trainer, how):
-        return wait_until(lambda: self._history_shown(trainer), WINDOW_TIMEOUT,
-                          f"the history window opened by {how}")
-
     def _type_into_save_dialog(self, path):
         if self.session.frontend.name == "win32":
             path = "Z:" + path.replace("/", "\\")
         # The dialog opens with a suggested name in its name box, which has the focus.
         wait_until(lambda: self.xt.active_window(), WINDOW_TIMEOUT, "the save dialog to open",
                    lambda window: window is not None and
-                   _titled(self.xt.title(window), SAVE_DIALOG_TITLE))
+                   titled(self.xt.title(window), SAVE_DIALOG_TITLE))
         self.xt.press_keys("ctrl+a")
         self.xt.type_text(path)
         self.xt.press_keys("Return")
-
-
-def _titled(title, expected):
-    # Qt adds the program's name after a dash.
-    return title is not None and (title == expected or title.startswith(f"{expected} — "))
 
 
 def _read(path):

@@ -12,6 +12,8 @@ from waiting import wait_until
 
 MOVE_TIMEOUT = 3.0
 EXIT_TIMEOUT = 5.0
+# A setting is written once it has stood still for 300 ms.
+WRITE_TIMEOUT = 3.0
 # The cure cast after two large steps up from 0.5 s.
 CURE_CAST = 2.5
 
@@ -77,3 +79,45 @@ class RememberedBetweenRuns(TrainerTestCase):
         self.assertTrue(before / CURE_CAST - 0.25 <= fill <= after / CURE_CAST + 0.25,
                         f"the bar {fill:.0%} full, read between {before:.2f} s and "
                         f"{after:.2f} s into the cure")
+
+    def test_moved_and_resized_history_comes_back(self):
+        first = self.launch_trainer(f"{self.stem()}-first")
+        self.addCleanup(first.stop)
+        history = first.open_history()
+        opened = self.xt.client_rect(history)
+
+        # A setting stepped writes the file: the place the history opened at is the
+        # system's, not the user's, and is not written.
+        first.click_control(CHAR_CAST_EDIT)
+        self.xt.press_keys("Page_Up")
+        stored = wait_until(lambda: _stored(first.settings_file), WRITE_TIMEOUT,
+                            "the stepped setting to be written",
+                            lambda stored: stored.get("Settings", "CharCast", fallback="") == "1.5")
+        self.assertNotIn("HistoryWindow", stored.sections(),
+                         "the history's place written before the user placed it")
+
+        caption = (opened.x + 60, opened.y - 8)  # openbox's title bar, above the client area
+        self.xt.drag(caption, (caption[0] + 150, caption[1] + 100))
+        moved = replace(opened, x=opened.x + 150, y=opened.y + 100)
+        wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
+                   f"the history to move to {moved}", lambda rect: rect == moved)
+        frame = self.xt.frame_rect(history)
+        corner = (frame.x + frame.width - 3, frame.y + frame.height - 3)  # openbox's grip
+        self.xt.drag(corner, (corner[0] + 90, corner[1] + 60))
+        resized = replace(moved, width=moved.width + 90, height=moved.height + 60)
+        wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
+                   f"the history to grow to {resized}", lambda rect: rect == resized)
+        self.screenshot("first-run")
+
+        self.xt.close_request(first.windows.main)
+        self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
+        self.assertTrue(_stored(first.settings_file).has_section("HistoryWindow"))
+
+        second = self.start_trainer(settings_of=first)
+        self.assertEqual(self.xt.client_rect(second.open_history()), resized)
+
+
+def _stored(path):
+    stored = configparser.ConfigParser()
+    stored.read(path)
+    return stored

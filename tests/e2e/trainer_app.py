@@ -7,7 +7,9 @@ from scaling import scaled_point, scaled_rect
 from waiting import wait_until
 
 MAIN_TITLE = "Тренажер ворнеля"
+HISTORY_TITLE = "История снятий"
 START_TIMEOUT = 15.0
+WINDOW_TIMEOUT = 10.0
 
 # Where the windows open, in screen pixels (design pixels scaled): the main window's
 # client area; for the floating windows their outer corner and client size, except the
@@ -125,6 +127,25 @@ class Trainer:
     def press_copy(self):
         self.click_control(COPY_BUTTON)
 
+    def open_history(self):
+        """Opens the removal history by Ctrl+H in the main window, and returns it."""
+        self.x.activate(self.windows.main)
+        self.x.press_keys("ctrl+h")
+        return self.history_window("Ctrl+H")
+
+    def history_window(self, opened_by):
+        return wait_until(self.history_shown, WINDOW_TIMEOUT,
+                          f"the history window opened by {opened_by}")
+
+    def viewable_windows(self):
+        return [window for window in self.x.windows_of(self.process.pid)
+                if (client := self.x.client_window(window)) and client.viewable]
+
+    def history_shown(self):
+        """The history window, or None while it is not shown."""
+        return next((window for window in self.viewable_windows()
+                     if titled(self.x.title(window), HISTORY_TITLE)), None)
+
     # What the program put on the clipboard
 
     def clipboard_text(self):
@@ -132,6 +153,11 @@ class Trainer:
 
     def clipboard_windows_1251(self):
         return self.frontend.clipboard_windows_1251(self.x)
+
+
+def titled(title, expected):
+    # Qt adds the program's name after a dash.
+    return title is not None and (title == expected or title.startswith(f"{expected} — "))
 
 
 def distance(rect, expected):

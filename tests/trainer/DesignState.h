@@ -8,7 +8,7 @@
 namespace trainer {
 
 // The settings and window places a first run opens with; the sizes are outer ones, a
-// frame included.
+// frame included. The history window has none until the user gives it one.
 inline const RememberedState kDesignState{
     static_cast<int>(kPauseRule.Default),
     kMobCastRule.Default,
@@ -17,6 +17,7 @@ inline const RememberedState kDesignState{
     {design::kMainWindowPlace.X, design::kMainWindowPlace.Y, 588, 280},
     {design::kMobBarPlace.X, design::kMobBarPlace.Y, 236, 24},
     {design::kCureBarPlace.X, design::kCureBarPlace.Y, 234, 25},
-    {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41}};
+    {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41},
+    std::nullopt};
 
 } // namespace trainer

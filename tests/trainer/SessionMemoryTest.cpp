@@ -23,15 +23,23 @@ const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }}
 class FakeDesktop final : public SessionDesktop {
 public:
     std::vector<PixelRect> ScreenAreas() const override { return screens; }
-    WindowsKeeping Keeping() const override { return {kAllOver, kAllOver, kAllOver, kAllOver}; }
+    WindowsKeeping Keeping() const override {
+        return {kAllOver, kAllOver, kAllOver, kAllOver, kAllOver};
+    }
     WindowPlaces PlacesNow() const override { return places; }
     void PlaceWindows(const WindowPlaces& placed) override {
+        // A window given no place stays where it is.
+        const std::optional<PixelRect> history = places.HistoryWindow;
         places = placed;
+        if (!placed.HistoryWindow) {
+            places.HistoryWindow = history;
+        }
         ++placings;
     }
 
+    // The history window, never shown, is where a new window is at its own size.
     WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
-                        kDesignState.CureButton};
+                        kDesignState.CureButton, PixelRect{0, 0, 720, 480}};
     std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
     int placings = 0;
 };
@@ -236,6 +244,96 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
         if (c.saves == 0) {
             EXPECT_EQ(file.stored, c.stored) << "the file as it was";
         }
+    }
+}
+
+// The history window has no place until the user gives it one: where the system opens
+// it is not written, a move or resize of the user's is, and a place kept from an earlier
+// run is shown fitted onto the screens without being written over.
+TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
+    enum class Then { Close, OpenAndStep, OpenAndMove };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> stored;
+        PixelRect screen;
+        Then then;
+        std::optional<PixelRect> placed; // what the session asked the frontend for
+        int saves;
+        std::map<std::string, std::string> written; // the history's keys after the run
+    };
+    const std::map<std::string, std::string> kept{{"HistoryWindow/Left", "900"},
+                                                  {"HistoryWindow/Top", "400"},
+                                                  {"HistoryWindow/Width", "640"},
+                                                  {"HistoryWindow/Height", "360"}};
+    const Case cases[] = {
+        {"never opened", {}, {0, 0, 1600, 1000}, Then::Close, std::nullopt, 0, {}},
+        {"opened where the system puts it, a setting stepped",
+         {},
+         {0, 0, 1600, 1000},
+         Then::OpenAndStep,
+         std::nullopt,
+         1,
+         {}},
+        {"moved and resized by the user",
+         {},
+         {0, 0, 1600, 1000},
+         Then::OpenAndMove,
+         std::nullopt,
+         1,
+         {{"HistoryWindow/Left", "50"},
+          {"HistoryWindow/Top", "60"},
+          {"HistoryWindow/Width", "800"},
+          {"HistoryWindow/Height", "500"}}},
+        {"a kept place, a setting stepped",
+         kept,
+         {0, 0, 1600, 1000},
+         Then::OpenAndStep,
+         PixelRect{900, 400, 640, 360},
+         1,
+         kept},
+        {"a kept place over a small screen's edge, a setting stepped", kept, kSmallScreen,
+         Then::OpenAndStep, PixelRect{640, 360, 640, 360}, 1, kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = {};
+        file.stored = c.stored;
+        desktop = {};
+        desktop.screens = {c.screen};
+        said.clear();
+        sim::SimulatedTrainer run;
+        memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
+        run.session.Remember(*memory, desktop);
+        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+
+        if (c.then != Then::Close) {
+            // Shown, the window is where the system put it, framed; the frontend says so.
+            if (!c.placed) {
+                desktop.places.HistoryWindow = {300, 200, 720, 480};
+            }
+            run.session.WindowMoved();
+            run.session.WindowsFitted();
+            run.AdvanceBy(design::kSettleMs);
+        }
+        if (c.then == Then::OpenAndMove) {
+            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            run.session.WindowMoved();
+            run.AdvanceBy(design::kSettleMs);
+        }
+        if (c.then == Then::OpenAndStep) {
+            run.session.SetPause(4);
+        }
+        run.session.Close();
+
+        EXPECT_EQ(file.saves, c.saves);
+        EXPECT_TRUE(said.empty()) << said.front();
+        std::map<std::string, std::string> written;
+        for (const auto& [key, value] : file.stored) {
+            if (key.rfind("HistoryWindow/", 0) == 0) {
+                written[key] = value;
+            }
+        }
+        EXPECT_EQ(written, c.written);
     }
 }
 

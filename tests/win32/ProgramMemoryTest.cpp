@@ -28,7 +28,8 @@ const trainer::RememberedState kDesign{3,
                                        {759, 495, 592, 288},
                                        {498, 516, 244, 32},
                                        {497, 593, 242, 33},
-                                       {588, 699, 95, 49}};
+                                       {588, 699, 95, 49},
+                                       std::nullopt};
 const trainer::PixelRect kScreens[] = {{0, 0, 1024, 768}};
 
 trainer::WindowKeeping WholeWindowGrabbed() {
@@ -36,7 +37,8 @@ trainer::WindowKeeping WholeWindowGrabbed() {
 }
 
 trainer::WindowsKeeping WholeWindowsGrabbed() {
-    return {WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed()};
+    return {WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed(), WholeWindowGrabbed(),
+            WholeWindowGrabbed()};
 }
 
 // A settings folder of the test's own.

@@ -3,6 +3,8 @@
 
 #include "trainer/desktop/PixelRect.h"
 
+#include <optional>
+
 namespace trainer {
 
 // What one run leaves for the next: the four settings and where the user put the
@@ -19,6 +21,11 @@ struct RememberedState {
     PixelRect MobBar;
     PixelRect CharBar;
     PixelRect CureButton;
+    // The removal history's window has no place in the design: it opens where the system
+    // puts it until the user moves or resizes it, and only then has one here. Its place
+    // is its outer top-left corner like the others', its size the area inside the frame
+    // the system draws around it, which is not known before the window is shown.
+    std::optional<PixelRect> HistoryWindow;
 
     friend bool operator==(const RememberedState&, const RememberedState&) = default;
 };

@@ -5,6 +5,7 @@
 #include "trainer/memory/StoredValueRules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace trainer {
 
@@ -66,9 +67,14 @@ PixelRect LargestScreen(std::span<const PixelRect> screens) {
     return largest;
 }
 
-void ReadWindow(Reader& reader, const std::string& group, bool sizeKept,
-                const WindowKeeping& keeping, std::span<const PixelRect> screens,
-                PixelRect& window) {
+// What a window with no place of its own falls back to when its stored place fails.
+constexpr std::string_view kNoPlace = "the place the window opens at by itself";
+
+// Reads a window's size (when `sizeKept`) and place into `window`; returns whether the
+// stored place was taken. `defaultPlace` says in the notices what a failing place leaves.
+bool ReadWindow(Reader& reader, const std::string& group, bool sizeKept,
+                const WindowKeeping& keeping, std::span<const PixelRect> screens, PixelRect& window,
+                std::optional<std::string_view> defaultPlace = {}) {
     if (sizeKept) {
         const PixelRect largest = LargestScreen(screens);
         const int maxWidth = std::max(keeping.MinWidth, largest.Width);
@@ -92,19 +98,38 @@ void ReadWindow(Reader& reader, const std::string& group, bool sizeKept,
     const std::string leftKey = group + "/Left";
     const std::string topKey = group + "/Top";
     const auto check = [](const std::string& text) { return CheckStoredCoordinate(text); };
-    const bool left = reader.Take(leftKey, stored.Left, check, ShowInt);
-    const bool top = reader.Take(topKey, stored.Top, check, ShowInt);
+    const auto show = [&defaultPlace](int used) {
+        return defaultPlace ? std::string(*defaultPlace) : ShowInt(used);
+    };
+    const bool left = reader.Take(leftKey, stored.Left, check, show);
+    const bool top = reader.Take(topKey, stored.Top, check, show);
     if (!left || !top) {
-        return;
+        return false;
     }
     const std::string problem = ProblemWithGrabArea(keeping.GrabArea(stored), screens);
     if (!problem.empty()) {
         reader.Notice(group + "/Left,Top", *reader.Raw(leftKey) + "," + *reader.Raw(topKey),
-                      problem, ShowInt(window.Left) + "," + ShowInt(window.Top));
-        return;
+                      problem,
+                      defaultPlace ? std::string(*defaultPlace)
+                                   : ShowInt(window.Left) + "," + ShowInt(window.Top));
+        return false;
     }
     window.Left = stored.Left;
     window.Top = stored.Top;
+    return true;
+}
+
+// A window whose place is the user's only: none until both coordinates are stored and
+// pass. `own` is where the window is now, whose size stands in for a failing one.
+std::optional<PixelRect> ReadUsersWindow(Reader& reader, const std::string& group,
+                                         const WindowKeeping& keeping,
+                                         std::span<const PixelRect> screens,
+                                         const std::optional<PixelRect>& own) {
+    PixelRect window = own.value_or(PixelRect{0, 0, keeping.MinWidth, keeping.MinHeight});
+    if (!ReadWindow(reader, group, true, keeping, screens, window, kNoPlace)) {
+        return std::nullopt;
+    }
+    return window;
 }
 
 void WriteWindow(KeyValueStore& store, const std::string& group, bool sizeKept,
@@ -133,6 +158,8 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
     ReadWindow(reader, "MobBar", true, windows.MobBar, screens, state.MobBar);
     ReadWindow(reader, "CharBar", true, windows.CharBar, screens, state.CharBar);
     ReadWindow(reader, "CureButton", true, windows.CureButton, screens, state.CureButton);
+    state.HistoryWindow = ReadUsersWindow(reader, "HistoryWindow", windows.HistoryWindow, screens,
+                                          defaults.HistoryWindow);
     return read;
 }
 
@@ -145,6 +172,9 @@ void WriteRememberedState(KeyValueStore& store, const RememberedState& state) {
     WriteWindow(store, "MobBar", true, state.MobBar);
     WriteWindow(store, "CharBar", true, state.CharBar);
     WriteWindow(store, "CureButton", true, state.CureButton);
+    if (state.HistoryWindow) {
+        WriteWindow(store, "HistoryWindow", true, *state.HistoryWindow);
+    }
 }
 
 } // namespace trainer

@@ -14,8 +14,8 @@
 namespace trainer {
 
 // How a stored place of one window is checked. The file keeps each window in a group of
-// its own: MainWindow (Left, Top), MobBar, CharBar and CureButton (Left, Top, Width,
-// Height).
+// its own: MainWindow (Left, Top), MobBar, CharBar, CureButton and HistoryWindow (Left,
+// Top, Width, Height).
 struct WindowKeeping {
     // The smallest size the user can give the window; unused for the main window.
     int MinWidth = 1;
@@ -30,6 +30,7 @@ struct WindowsKeeping {
     WindowKeeping MobBar;
     WindowKeeping CharBar;
     WindowKeeping CureButton;
+    WindowKeeping HistoryWindow;
 };
 
 struct RememberedRead {
@@ -43,7 +44,9 @@ struct RememberedRead {
 // its default with a notice, and neither touches the others. A size is checked before
 // the place it belongs to; a place whose window could not be grabbed on any of
 // `screens` (their available areas now) falls back, Left and Top together, to the
-// default place. `file` names the file in the notices.
+// default place. The history window's place is taken only whole: without both of its
+// coordinates it has none, and opens where the system puts it; a size that fails takes
+// the size in `defaults` (the window's own). `file` names the file in the notices.
 RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view file,
                                    const RememberedState& defaults, const WindowsKeeping& windows,
                                    std::span<const PixelRect> screens);

@@ -44,12 +44,27 @@ const WindowsKeeping kWindows{
      [](const PixelRect& p) {
          return PixelRect{p.Left + 43, p.Top, p.Width - 43, p.Height};
      }},
+    // The history window by its caption, above the area its size measures.
+    {100, 50,
+     [](const PixelRect& p) {
+         return PixelRect{p.Left, p.Top, p.Width, 20};
+     }},
 };
 
 const std::vector<PixelRect> kScreens{{0, 0, 1600, 1000}};
 
+// The history window where it is before the user has placed it: its own size, and some
+// place the system gave it, which is never remembered for it.
+const PixelRect kHistoryOwn{30, 40, 720, 480};
+
+RememberedState WithHistoryOwn() {
+    RememberedState defaults = kDesignState;
+    defaults.HistoryWindow = kHistoryOwn;
+    return defaults;
+}
+
 RememberedRead Read(std::map<std::string, std::string> file) {
-    return ReadRememberedState(MapStore(std::move(file)), "cure-trainer.ini", kDesignState,
+    return ReadRememberedState(MapStore(std::move(file)), "cure-trainer.ini", WithHistoryOwn(),
                                kWindows, kScreens);
 }
 
@@ -82,6 +97,20 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
     RememberedState mobBarSized = kDesignState;
     mobBarSized.MobBar.Width = 300;
     mobBarSized.MobBar.Height = 30;
+    const auto historyAt = [](PixelRect place) {
+        RememberedState state = kDesignState;
+        state.HistoryWindow = place;
+        return state;
+    };
+    const std::map<std::string, std::string> historyFile{{"HistoryWindow/Left", "200"},
+                                                         {"HistoryWindow/Top", "150"},
+                                                         {"HistoryWindow/Width", "800"},
+                                                         {"HistoryWindow/Height", "500"}};
+    const auto historyWith = [&historyFile](std::string key, std::string text) {
+        std::map<std::string, std::string> file = historyFile;
+        file["HistoryWindow/" + key] = std::move(text);
+        return file;
+    };
 
     const Case cases[] = {
         {"nothing stored: the first run", {}, kDesignState, {}},
@@ -140,6 +169,32 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          {{"MainWindow/Width", "5"}, {"MainWindow/Height", "garbage"}},
          kDesignState,
          {}},
+        {"the history window as the user left it",
+         historyFile,
+         historyAt({200, 150, 800, 500}),
+         {}},
+        {"the history window's size alone is no place",
+         {{"HistoryWindow/Width", "800"}, {"HistoryWindow/Height", "500"}},
+         kDesignState,
+         {}},
+        {"the history window's size too large: its own size at the kept place",
+         historyWith("Width", "1601"),
+         historyAt({200, 150, 720, 500}),
+         {R"(cure-trainer.ini: HistoryWindow/Width="1601": out of range 100 to 1600; using 720)"}},
+        {"the history window's size too small",
+         historyWith("Height", "49"),
+         historyAt({200, 150, 800, 480}),
+         {R"(cure-trainer.ini: HistoryWindow/Height="49": out of range 50 to 1000; using 480)"}},
+        {"the history window's garbled coordinate: no place, not the system's",
+         historyWith("Top", "15O"),
+         kDesignState,
+         {"cure-trainer.ini: HistoryWindow/Top=\"15O\": not a whole number; using the place "
+          "the window opens at by itself"}},
+        {"the history window's caption on no screen",
+         historyWith("Top", "-25"),
+         kDesignState,
+         {"cure-trainer.ini: HistoryWindow/Left,Top=\"200,-25\": the window could not be "
+          "grabbed on any screen; using the place the window opens at by itself"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,16 +225,27 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     state.Reuse = 0.3; // 0.1 + 0.1 + 0.1 on a spin edit
     state.MobBar = {0, 0, 1600, 9};
     state.CureButton = {-40, 960, 87, 41};
+    state.HistoryWindow = {-8, 0, 100, 1000};
     MapStore store;
     WriteRememberedState(store, state);
     EXPECT_EQ(store.Values().at("Settings/Reuse"), "0.3");
     EXPECT_EQ(store.Values().at("Settings/Pause"), "120");
     EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
+    EXPECT_EQ(store.Values().at("HistoryWindow/Left"), "-8");
 
     const RememberedRead read =
-        ReadRememberedState(store, "cure-trainer.ini", kDesignState, kWindows, kScreens);
+        ReadRememberedState(store, "cure-trainer.ini", WithHistoryOwn(), kWindows, kScreens);
     EXPECT_EQ(read.State, state);
     EXPECT_TRUE(read.Notices.empty());
+}
+
+// A history window the user never placed has nothing in the file, not even an empty
+// group, so that a file written before it was placed reads as it did.
+TEST(RememberedStateFile, WriteNoHistoryGroupWithoutAPlace) {
+    MapStore store;
+    WriteRememberedState(store, kDesignState);
+    EXPECT_EQ(store.Values().size(), 18u) << "the four settings and the four windows' places";
+    EXPECT_EQ(store.Values().count("HistoryWindow/Left"), 0u);
 }
 
 } // namespace

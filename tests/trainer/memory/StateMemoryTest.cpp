@@ -23,7 +23,7 @@ FileRead Holding(std::string bytes) {
 const FileRead kHeldByAnother{Outcome::Busy, {}, "The process cannot access the file"};
 
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
-const WindowsKeeping kWindows{kAllOver, kAllOver, kAllOver, kAllOver};
+const WindowsKeeping kWindows{kAllOver, kAllOver, kAllOver, kAllOver, kAllOver};
 const std::vector<PixelRect> kScreens{{0, 0, 1600, 1000}};
 
 class StateMemoryTest : public testing::Test {
