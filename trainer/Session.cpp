@@ -13,6 +13,24 @@ RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places)
             places.MainWindow, places.MobBar,    places.CureBar,    places.CureButton};
 }
 
+WindowPlaces FittedTo(const std::vector<PixelRect>& screens, const WindowPlaces& places) {
+    const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
+    return {fitted(places.MainWindow), fitted(places.MobBar), fitted(places.CureBar),
+            fitted(places.CureButton)};
+}
+
+// The moves that bring the windows from `outer` onto the screens.
+WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces& outer) {
+    const auto move = [&screens](const PixelRect& place) -> std::optional<PixelRect> {
+        if (const PixelRect fitted = FitToScreens(place, screens); fitted != place) {
+            return fitted;
+        }
+        return std::nullopt;
+    };
+    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
+            move(outer.CureButton)};
+}
+
 } // namespace
 
 Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
@@ -29,6 +47,12 @@ Session::Session(const SessionTimers& timers, SessionView& view)
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
     trainer_.SetJudgementObserver(&history_);
+}
+
+void Session::ShowOn(SessionDesktop& desktop) {
+    desktop_ = &desktop;
+    chosen_ = desktop.PlacesNow();
+    PlaceChosen();
 }
 
 void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
@@ -55,11 +79,14 @@ void Session::Recall() {
 // the usable desktop. Where that rule moved a window, the place the user chose is still
 // the one remembered, and the window goes back there once the screens allow it.
 void Session::PlaceChosen() {
-    const std::vector<PixelRect> screens = desktop_->ScreenAreas();
-    const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
-    desktop_->PlaceWindows({fitted(chosen_.MainWindow), fitted(chosen_.MobBar),
-                            fitted(chosen_.CureBar), fitted(chosen_.CureButton)});
-    // A frontend may fit them further, in pixels of its own.
+    desktop_->PlaceWindows(FittedTo(desktop_->ScreenAreas(), chosen_));
+    KeepOnScreens();
+}
+
+// Fitted once more as the windows are now: a frontend's place need not be its window's
+// outer rectangle (the frame may come later, a size may be kept in pixels of its own).
+void Session::KeepOnScreens() {
+    desktop_->MoveWindows(MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces()));
     shown_ = desktop_->PlacesNow();
 }
 
@@ -71,9 +98,9 @@ void Session::ScreensChanged() {
     }
 }
 
-void Session::WindowsFitted() {
+void Session::WindowsShown() {
     if (desktop_ != nullptr) {
-        shown_ = desktop_->PlacesNow();
+        KeepOnScreens();
     }
 }
 
@@ -95,8 +122,10 @@ void Session::TakeUsersPlaces() {
 
 void Session::KeepNow() {
     timers_.settle.SetEnabled(false);
-    if (memory_ != nullptr) {
+    if (desktop_ != nullptr) {
         TakeUsersPlaces();
+    }
+    if (memory_ != nullptr) {
         memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_));
     }
 }
@@ -145,7 +174,9 @@ void Session::WindowMoved() {
 }
 
 void Session::KeepSoon() {
-    if (memory_ == nullptr) {
+    // Without a memory still: a window the user moved goes back to where they put it
+    // when the screens change.
+    if (desktop_ == nullptr) {
         return;
     }
     // A drag, a resize or a held step comes as a stream of changes: each one starts the

@@ -19,7 +19,9 @@ namespace {
 
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
 
-// A desktop of one screen whose windows are wherever they were last put.
+// A desktop of one screen whose windows are wherever they were last put. Like the
+// Windows program's, it may keep a floating window's size as at 100 % while the window
+// is scaled on the screen.
 class FakeDesktop final : public SessionDesktop {
 public:
     std::vector<PixelRect> ScreenAreas() const override { return screens; }
@@ -29,10 +31,31 @@ public:
         places = placed;
         ++placings;
     }
+    WindowPlaces OuterPlaces() const override {
+        WindowPlaces outer = places;
+        for (PixelRect* floating : {&outer.MobBar, &outer.CureBar, &outer.CureButton}) {
+            floating->Width = floating->Width * scalePercent / 100;
+            floating->Height = floating->Height * scalePercent / 100;
+        }
+        return outer;
+    }
+    void MoveWindows(const WindowMoves& moves) override {
+        const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
+            if (to) {
+                place.Left = to->Left;
+                place.Top = to->Top;
+            }
+        };
+        move(places.MainWindow, moves.MainWindow);
+        move(places.MobBar, moves.MobBar);
+        move(places.CureBar, moves.CureBar);
+        move(places.CureButton, moves.CureButton);
+    }
 
     WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
                         kDesignState.CureButton};
     std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
+    int scalePercent = 100;
     int placings = 0;
 };
 
@@ -270,20 +293,59 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     EXPECT_EQ(file.saves, 1);
 }
 
-// A frontend that fits a window by itself, in its own pixels, has not moved it for the
-// user.
-TEST_F(SessionMemory, AFitTheFrontendMadeIsNotTheUsersPlace) {
+// The window manager's frame comes after the window was shown, and may take it over the
+// screen's edge: it moves back onto the screen, and that is not the user's move.
+TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPlace) {
+    desktop.screens = {kSmallScreen};
     Remember();
-    desktop.places.MainWindow = {700, 400, 588, 280};
-    sim.session.WindowsFitted();
+    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    desktop.places.MainWindow = {692, 440, 596, 310};
     sim.session.WindowMoved();
+    sim.session.WindowsShown();
+    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{684, 410, 596, 310}));
+
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
     sim.session.Close();
-
     ASSERT_EQ(file.saves, 1);
     EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_EQ(file.stored["MainWindow/Top"], "495");
     EXPECT_EQ(file.stored["Settings/Pause"], "5");
+}
+
+// At 150 % a floating window is larger on the screen than its kept size: it is kept on
+// the screen by the size it has there, and the file keeps the place the user chose.
+TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
+    desktop.scalePercent = 150;
+    file.stored = {{"CureButton/Left", "1500"}, {"CureButton/Top", "950"}};
+    Remember();
+    EXPECT_EQ(desktop.places.CureButton, (PixelRect{1470, 939, 87, 41}));
+    EXPECT_EQ(desktop.places.MobBar, kDesignState.MobBar);
+
+    sim.session.SetPause(5);
+    sim.session.Close();
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["CureButton/Left"], "1500");
+    EXPECT_EQ(file.stored["CureButton/Top"], "950");
+}
+
+// Without a settings file nothing is remembered, but the windows still keep to the
+// screens as with one.
+TEST_F(SessionMemory, WithoutAFileTheWindowsStillGoBackWhenTheScreensAllowIt) {
+    desktop.screens = {kSmallScreen};
+    sim.session.ShowOn(desktop);
+    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    ASSERT_EQ(desktop.places.CureButton, kCureButtonFitted);
+
+    desktop.places.MobBar = {40, 50, 236, 24};
+    sim.session.WindowMoved();
+    sim.AdvanceBy(design::kSettleMs);
+    desktop.screens = {{0, 0, 1920, 1080}};
+    sim.session.ScreensChanged();
+
+    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
+    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
 }
 
 } // namespace
