@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/FloatingWindow.h"
 
-#include "qt/DesktopPlacement.h"
 #include "qt/X11WindowManager.h"
 
 #include <QApplication>
@@ -50,7 +49,6 @@ FloatingWindow::FloatingWindow(QPoint position, QSize clientSize, const QColor& 
     setGeometry(QRect(position, clientSize + frame));
     setMouseTracking(true);
     installEventFilter(this);
-    new DesktopPlacement(*this);
 
     windowManagerGestureWatch_.setInterval(kButtonWatchMs);
     connect(&windowManagerGestureWatch_, &QTimer::timeout, this,

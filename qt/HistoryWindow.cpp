@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/HistoryWindow.h"
 
-#include "qt/DesktopPlacement.h"
 #include "qt/HistoryChartWidget.h"
 #include "qt/HistoryPainting.h"
 #include "qt/HistoryStripWidget.h"
@@ -69,7 +68,6 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     connect(saveButton_, &QPushButton::clicked, this, &HistoryWindow::AskWhereToSave);
     Refresh();
     resize(sizeHint().expandedTo(QSize(720, 480)));
-    new DesktopPlacement(*this);
 }
 
 void HistoryWindow::Refresh() {

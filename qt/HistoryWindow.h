@@ -13,8 +13,7 @@ class QPushButton;
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
 // engine gives them, and a button that saves the events to a file the user picks. An
-// ordinary resizable window, kept on the usable desktop like the program's others. It shows
-// what the history holds when told to refresh.
+// ordinary resizable window. It shows what the history holds when told to refresh.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/MainWindow.h"
 
-#include "qt/DesktopPlacement.h"
 #include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
@@ -72,7 +71,6 @@ MainWindow::MainWindow()
     setPalette(black);
     setAutoFillBackground(true);
     move(trainer::design::kMainWindowPlace.X, trainer::design::kMainWindowPlace.Y);
-    new DesktopPlacement(*this);
     setFixedSize(trainer::design::kMainWindowSize.Width, trainer::design::kMainWindowSize.Height);
     CreateControls();
     WireControls();

@@ -2,7 +2,6 @@
 #include "qt/Program.h"
 
 #include "qt/Clipboard.h"
-#include "qt/DesktopPlacement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,15 +36,10 @@ Program::Program(const QString& settingsFile)
     if (!settingsFile.isEmpty()) {
         memory_.emplace(settingsFile);
         session_.Remember(memory_->Memory(), *this);
-        for (QWidget* window :
-             std::initializer_list<QWidget*>{&mainWindow_, &mobBarWindow_, &charBarWindow_,
-                                             &cureButtonWindow_, &historyWindow_}) {
-            geometryWatch_.Watch(*window);
-        }
-        QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
-                         [this] { session_.WindowMoved(); });
-        ConnectPlacements();
+    } else {
+        session_.ShowOn(*this);
     }
+    ConnectPlaces();
     mobBarWindow_.show();
     charBarWindow_.show();
     cureButtonWindow_.show();
@@ -70,17 +64,18 @@ void Program::ConnectTimers() {
                      [this] { session_.OnSettleTick(); });
 }
 
-// Each window keeps itself on the screens; the session knows which places are the
-// user's, and puts the windows back there when the screens change.
-void Program::ConnectPlacements() {
-    for (const QWidget* window : std::initializer_list<const QWidget*>{
+void Program::ConnectPlaces() {
+    for (QWidget* window : std::initializer_list<QWidget*>{
              &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_, &historyWindow_}) {
-        const auto* placement = window->findChild<DesktopPlacement*>();
-        QObject::connect(placement, &DesktopPlacement::fitted, &wiring_,
-                         [this] { session_.WindowsFitted(); });
+        geometryWatch_.Watch(*window);
+        desktopWatch_.Watch(*window);
     }
-    QObject::connect(mainWindow_.findChild<DesktopPlacement*>(), &DesktopPlacement::screensChanged,
-                     &wiring_, [this] { session_.ScreensChanged(); });
+    QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
+                     [this] { session_.WindowMoved(); });
+    QObject::connect(&desktopWatch_, &DesktopWatch::windowShown, &wiring_,
+                     [this] { session_.WindowsShown(); });
+    QObject::connect(&desktopWatch_, &DesktopWatch::screensChanged, &wiring_,
+                     [this] { session_.ScreensChanged(); });
 }
 
 void Program::ConnectWindows() {
@@ -164,6 +159,32 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
         historyWindow_.move(history.topLeft());
         historyWindow_.resize(history.size());
     }
+}
+
+trainer::WindowPlaces Program::OuterPlaces() const {
+    // The history is kept on the screens when it shows: closed, it is no one's concern,
+    // and one never shown has no place yet.
+    std::optional<trainer::PixelRect> history;
+    if (historyWindow_.isVisible()) {
+        history = ToPixelRect(FramedGeometry(historyWindow_));
+    }
+    return {ToPixelRect(FramedGeometry(mainWindow_)), ToPixelRect(FramedGeometry(mobBarWindow_)),
+            ToPixelRect(FramedGeometry(charBarWindow_)),
+            ToPixelRect(FramedGeometry(cureButtonWindow_)), history};
+}
+
+void Program::MoveWindows(const trainer::WindowMoves& moves) {
+    // A top-level window's position is its frame's.
+    const auto move = [](QWidget& window, const std::optional<trainer::PixelRect>& place) {
+        if (place) {
+            window.move(place->Left, place->Top);
+        }
+    };
+    move(mainWindow_, moves.MainWindow);
+    move(mobBarWindow_, moves.MobBar);
+    move(charBarWindow_, moves.CureBar);
+    move(cureButtonWindow_, moves.CureButton);
+    move(historyWindow_, moves.HistoryWindow);
 }
 
 void Program::ShowFloatingWindows(bool shown) {

@@ -3,6 +3,7 @@
 
 #include "qt/CharBarWindow.h"
 #include "qt/CureButtonWindow.h"
+#include "qt/DesktopWatch.h"
 #include "qt/GeometryWatch.h"
 #include "qt/HistoryWindow.h"
 #include "qt/MainWindow.h"
@@ -59,9 +60,13 @@ private:
     trainer::WindowsKeeping Keeping() const override;
     trainer::WindowPlaces PlacesNow() const override;
     void PlaceWindows(const trainer::WindowPlaces& places) override;
+    trainer::WindowPlaces OuterPlaces() const override;
+    void MoveWindows(const trainer::WindowMoves& moves) override;
 
     void ConnectTimers();
-    void ConnectPlacements();
+    // The windows' moves, their showing and the screens' changes go to the session,
+    // which keeps the windows on the screens and the user's places in mind.
+    void ConnectPlaces();
     void ConnectWindows();
     void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.
@@ -94,6 +99,7 @@ private:
     // Where the floating windows were put, and so are until the user moves them.
     std::optional<trainer::WindowPlaces> placed_;
     GeometryWatch geometryWatch_;
+    DesktopWatch desktopWatch_;
     // The context of every connection to the session: made last and freed first, it ends
     // them all before the session goes.
     QObject wiring_;

@@ -14,6 +14,32 @@ RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places)
             places.CureBar, places.CureButton, places.HistoryWindow};
 }
 
+WindowPlaces FittedTo(const std::vector<PixelRect>& screens, const WindowPlaces& places) {
+    const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
+    std::optional<PixelRect> history;
+    if (places.HistoryWindow) {
+        history = fitted(*places.HistoryWindow);
+    }
+    return {fitted(places.MainWindow), fitted(places.MobBar), fitted(places.CureBar),
+            fitted(places.CureButton), history};
+}
+
+// The moves that bring the windows from `outer` onto the screens.
+WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces& outer) {
+    const auto move = [&screens](const PixelRect& place) -> std::optional<PixelRect> {
+        if (const PixelRect fitted = FitToScreens(place, screens); fitted != place) {
+            return fitted;
+        }
+        return std::nullopt;
+    };
+    std::optional<PixelRect> history;
+    if (outer.HistoryWindow) {
+        history = move(*outer.HistoryWindow);
+    }
+    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
+            move(outer.CureButton), history};
+}
+
 } // namespace
 
 Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
@@ -30,6 +56,14 @@ Session::Session(const SessionTimers& timers, SessionView& view)
                             view, clock_}) {
     timers_.settle.SetInterval(design::kSettleMs);
     trainer_.SetJudgementObserver(&history_);
+}
+
+void Session::ShowOn(SessionDesktop& desktop) {
+    desktop_ = &desktop;
+    chosen_ = desktop.PlacesNow();
+    // Where the history is before it was ever shown is no place at all.
+    chosen_.HistoryWindow.reset();
+    PlaceChosen();
 }
 
 void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
@@ -57,15 +91,14 @@ void Session::Recall() {
 // the usable desktop. Where that rule moved a window, the place the user chose is still
 // the one remembered, and the window goes back there once the screens allow it.
 void Session::PlaceChosen() {
-    const std::vector<PixelRect> screens = desktop_->ScreenAreas();
-    const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
-    std::optional<PixelRect> history;
-    if (chosen_.HistoryWindow) {
-        history = fitted(*chosen_.HistoryWindow);
-    }
-    desktop_->PlaceWindows({fitted(chosen_.MainWindow), fitted(chosen_.MobBar),
-                            fitted(chosen_.CureBar), fitted(chosen_.CureButton), history});
-    // A frontend may fit them further, in pixels of its own.
+    desktop_->PlaceWindows(FittedTo(desktop_->ScreenAreas(), chosen_));
+    KeepOnScreens();
+}
+
+// Fitted once more as the windows are now: a frontend's place need not be its window's
+// outer rectangle (the frame may come later, a size may be kept in pixels of its own).
+void Session::KeepOnScreens() {
+    desktop_->MoveWindows(MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces()));
     shown_ = desktop_->PlacesNow();
 }
 
@@ -77,9 +110,9 @@ void Session::ScreensChanged() {
     }
 }
 
-void Session::WindowsFitted() {
+void Session::WindowsShown() {
     if (desktop_ != nullptr) {
-        shown_ = desktop_->PlacesNow();
+        KeepOnScreens();
     }
 }
 
@@ -104,8 +137,10 @@ void Session::TakeUsersPlaces() {
 
 void Session::KeepNow() {
     timers_.settle.SetEnabled(false);
-    if (memory_ != nullptr) {
+    if (desktop_ != nullptr) {
         TakeUsersPlaces();
+    }
+    if (memory_ != nullptr) {
         memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_));
     }
 }
@@ -154,7 +189,9 @@ void Session::WindowMoved() {
 }
 
 void Session::KeepSoon() {
-    if (memory_ == nullptr) {
+    // Without a memory still: a window the user moved goes back to where they put it
+    // when the screens change.
+    if (desktop_ == nullptr) {
         return;
     }
     // A drag, a resize or a held step comes as a stream of changes: each one starts the

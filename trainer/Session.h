@@ -43,9 +43,19 @@ struct WindowPlaces {
     PixelRect MobBar;
     PixelRect CureBar;
     PixelRect CureButton;
-    // Its outer top-left corner and the size inside its frame (RememberedState). A
+    // As the settings file keeps it, its outer top-left corner and the size inside its
+    // frame (RememberedState); in OuterPlaces its outer rectangle like the others'. A
     // frontend always says where it is; the session puts it nowhere until the user has
     // given it a place, and it opens where the system puts it.
+    std::optional<PixelRect> HistoryWindow;
+};
+
+// New places for some of the windows' outer rectangles; the others stay.
+struct WindowMoves {
+    std::optional<PixelRect> MainWindow;
+    std::optional<PixelRect> MobBar;
+    std::optional<PixelRect> CureBar;
+    std::optional<PixelRect> CureButton;
     std::optional<PixelRect> HistoryWindow;
 };
 
@@ -59,7 +69,14 @@ public:
     virtual WindowsKeeping Keeping() const = 0;
     // Where the windows are, as a next run should find them.
     virtual WindowPlaces PlacesNow() const = 0;
+    // Puts each window at a place given as PlacesNow() gives it.
     virtual void PlaceWindows(const WindowPlaces& places) = 0;
+    // Each window's outer rectangle on the screens as it is now, frame included, in the
+    // screens' pixels.
+    virtual WindowPlaces OuterPlaces() const = 0;
+    // Moves each window given a place in `moves` there, the top-left corner of its outer
+    // rectangle (a move never changes a window's size).
+    virtual void MoveWindows(const WindowMoves& moves) = 0;
 };
 
 // One run of the program without its toolkit: the trainer with its cast bars and its
@@ -76,9 +93,14 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // From now on the settings and the windows' places are kept in `memory`, having first
-    // been taken from what the last run left there and put on `desktop`. Without this
-    // call the session remembers nothing.
+    // The windows are on `desktop`, where the session keeps them on the usable screens
+    // from now on, each at the place chosen for it as far as the screens allow: the
+    // design's, until the user puts it elsewhere. Without this call, or Remember, the
+    // session places no window.
+    void ShowOn(SessionDesktop& desktop);
+    // ShowOn, with the settings and the windows' places kept in `memory` from now on,
+    // having first been taken from what the last run left there. Without this call the
+    // session remembers nothing.
     void Remember(StateMemory& memory, SessionDesktop& desktop);
 
     // The main window was first shown (a program started minimized: first restored). The
@@ -100,9 +122,10 @@ public:
     // Screens came, went or changed their size: each window goes to the place the user
     // chose for it, as far as the screens now allow.
     void ScreensChanged();
-    // The frontend moved windows onto the screens by itself: where they are now is not
-    // the user's choice.
-    void WindowsFitted();
+    // A window was shown, or a window manager put its frame around it: each window that
+    // does not lie wholly on the usable screens moves onto them. Such a move is not the
+    // user's, and does not change the place chosen for the window.
+    void WindowsShown();
     // The program is about to end (its main window closed, the user logging off): a
     // change still waiting to be kept is kept.
     void Close();
@@ -129,6 +152,7 @@ public:
 private:
     void Recall();
     void PlaceChosen();
+    void KeepOnScreens();
     void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.

@@ -78,7 +78,6 @@ void HistoryWindow::PlaceAt(const trainer::PixelRect& kept) {
     const int frameHeight = outer.bottom - outer.top - client.bottom;
     SetWindowPos(Handle(), nullptr, kept.Left, kept.Top, kept.Width + frameWidth,
                  kept.Height + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    FitToScreens(Handle());
 }
 
 void HistoryWindow::MakeFont() {

@@ -30,7 +30,7 @@ public:
     // Where the window is as the settings file keeps it: its outer top-left corner and
     // its client size, as it was when last not minimized.
     const trainer::PixelRect& KeptPlace() const { return keptPlace_; }
-    // Puts the window at a place kept as KeptPlace, on the usable desktop.
+    // Puts the window at a place kept as KeptPlace.
     void PlaceAt(const trainer::PixelRect& kept);
     // Called at each change of the window's place or size (`moved`), and at the end of a
     // move or a resize the system ran itself (`placed`).

@@ -36,13 +36,17 @@ trainer::PixelRect KeptRect(const FloatingWindow& window) {
 }
 
 // Puts a floating window at a kept place, first there (where it takes that monitor's
-// DPI), then at its kept size in that DPI's pixels, and keeps it on the screens at that
-// size.
+// DPI), then at its kept size in that DPI's pixels.
 void PlaceFloating(const FloatingWindow& window, const trainer::PixelRect& kept) {
     PlaceWindow(window.Handle(), kept, false);
     const SIZE size = window.OuterSizeFor({kept.Width, kept.Height});
     PlaceWindow(window.Handle(), {kept.Left, kept.Top, size.cx, size.cy}, true);
-    FitToScreens(window.Handle());
+}
+
+void MoveOuterTo(HWND window, const std::optional<trainer::PixelRect>& place) {
+    if (place) {
+        PlaceWindow(window, *place, false);
+    }
 }
 
 // The height of a window's caption: from its outer top edge to its client area.
@@ -77,16 +81,17 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
     if (!settingsFile.empty()) {
         memory_.emplace(settingsFile);
         session_.Remember(memory_->Memory(), *this);
-        for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
-                                       static_cast<FloatingWindow*>(&charBarWindow_),
-                                       static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
-            window->SetOnPlaceChanges([this] { session_.WindowMoved(); },
-                                      [this] { session_.WindowsPlaced(); });
-        }
-        historyWindow_.SetOnPlaceChanges([this] { session_.WindowMoved(); },
-                                         [this] { session_.WindowsPlaced(); });
+    } else {
+        session_.ShowOn(*this);
     }
-    FitWindowsToScreens();
+    for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
+                                   static_cast<FloatingWindow*>(&charBarWindow_),
+                                   static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
+        window->SetOnPlaceChanges([this] { session_.WindowMoved(); },
+                                  [this] { session_.WindowsPlaced(); });
+    }
+    historyWindow_.SetOnPlaceChanges([this] { session_.WindowMoved(); },
+                                     [this] { session_.WindowsPlaced(); });
 }
 
 Program::~Program() {
@@ -123,11 +128,7 @@ MainWindowEvents Program::MainEvents() {
         KeepHistoryWithMain(!minimized);
     };
     events.historyRequested = [this] { ShowHistory(); };
-    events.screensChanged = [this] {
-        // Back to the places the user chose, as far as the screens now allow.
-        session_.ScreensChanged();
-        FitWindowsToScreens();
-    };
+    events.screensChanged = [this] { session_.ScreensChanged(); };
     events.moved = [this] { session_.WindowMoved(); };
     events.placed = [this] { session_.WindowsPlaced(); };
     events.closed = [this] {
@@ -207,6 +208,20 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     }
 }
 
+trainer::WindowPlaces Program::OuterPlaces() const {
+    return {OuterRect(mainWindow_.Handle()), OuterRect(mobBarWindow_.Handle()),
+            OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
+            OuterRect(historyWindow_.Handle())};
+}
+
+void Program::MoveWindows(const trainer::WindowMoves& moves) {
+    MoveOuterTo(mainWindow_.Handle(), moves.MainWindow);
+    MoveOuterTo(mobBarWindow_.Handle(), moves.MobBar);
+    MoveOuterTo(charBarWindow_.Handle(), moves.CureBar);
+    MoveOuterTo(cureButtonWindow_.Handle(), moves.CureButton);
+    MoveOuterTo(historyWindow_.Handle(), moves.HistoryWindow);
+}
+
 void Program::ShowFloatingWindows(bool shown) {
     for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
                                    static_cast<FloatingWindow*>(&charBarWindow_),
@@ -242,15 +257,6 @@ void Program::SetFloatingOnTop(bool onTop) {
     mobBarWindow_.SetStayOnTop(onTop);
     charBarWindow_.SetStayOnTop(onTop);
     cureButtonWindow_.SetStayOnTop(onTop);
-}
-
-void Program::FitWindowsToScreens() {
-    FitToScreens(mainWindow_.Handle());
-    FitToScreens(mobBarWindow_.Handle());
-    FitToScreens(charBarWindow_.Handle());
-    FitToScreens(cureButtonWindow_.Handle());
-    FitToScreens(historyWindow_.Handle());
-    session_.WindowsFitted();
 }
 
 void Program::ShowSettings(const trainer::Settings& settings) {

@@ -46,6 +46,8 @@ private:
     trainer::WindowsKeeping Keeping() const override;
     trainer::WindowPlaces PlacesNow() const override;
     void PlaceWindows(const trainer::WindowPlaces& places) override;
+    trainer::WindowPlaces OuterPlaces() const override;
+    void MoveWindows(const trainer::WindowMoves& moves) override;
 
     MainWindowEvents MainEvents();
     void ConnectTimers();
@@ -55,7 +57,6 @@ private:
     // Hides an open history with the minimized main window, and shows it again after.
     void KeepHistoryWithMain(bool mainShown);
     void SetFloatingOnTop(bool onTop);
-    void FitWindowsToScreens();
 
     int showCommand_;
     std::optional<ProgramMemory> memory_;

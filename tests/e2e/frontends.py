@@ -39,6 +39,9 @@ class QtFrontend:
     def stop(self):
         pass
 
+    def screens_changed(self):
+        """Nothing to do: the next program asks the X server itself."""
+
     def fresh_settings(self, desktop):
         """The environment of a program that finds no settings file: a configuration
         folder of its own."""
@@ -104,6 +107,15 @@ class WineFrontend:
             if DPI != 96:
                 self._set_registry(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", "96")
             self._wineserver("-k", check=False)
+
+    def screens_changed(self):
+        """Wine's desktop process, which outlives a program by a while, learns of a new
+        screen size only when it gets round to the X server's notice: a program started
+        right after the change may still be told of the old screens. Ended here, between
+        two programs, it starts again with the next one, on the screens as they are. Ends
+        any program still running in the prefix."""
+        self._wineserver("-k", check=False)
+        self._wineserver("-p")
 
     def _set_registry(self, key, name, kind, value):
         subprocess.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],

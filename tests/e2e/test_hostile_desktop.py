@@ -27,9 +27,14 @@ def inside(outer, rect):
 
 
 class SmallScreens(TrainerTestCase):
+    def set_screen_size(self, screen):
+        self.xt.set_screen_size(screen.width, screen.height)
+        self.session.frontend.screens_changed()
+
     def use_small_screen(self):
-        self.xt.set_screen_size(SMALL_SCREEN.width, SMALL_SCREEN.height)
-        self.addCleanup(self.xt.set_screen_size, SCREEN.width, SCREEN.height)
+        """Between two programs: under Wine it ends one still running."""
+        self.set_screen_size(SMALL_SCREEN)
+        self.addCleanup(self.set_screen_size, SCREEN)
 
     def assert_all_four_inside(self, trainer, screen):
         windows = dict(trainer.windows.floating(), main=trainer.windows.main)
@@ -87,7 +92,9 @@ class SmallScreens(TrainerTestCase):
             return {name: self.xt.frame_rect(window) for name, window in windows.items()}
 
         opened = frames()
-        self.use_small_screen()
+        # While the program runs.
+        self.addCleanup(self.xt.set_screen_size, SCREEN.width, SCREEN.height)
+        self.xt.set_screen_size(SMALL_SCREEN.width, SMALL_SCREEN.height)
         self.assert_all_four_inside(trainer, SMALL_SCREEN)
         self.xt.set_screen_size(SCREEN.width, SCREEN.height)
         wait_until(frames, PLACE_TIMEOUT, f"all four back where they opened: {opened}",

@@ -19,7 +19,9 @@ namespace {
 
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
 
-// A desktop of one screen whose windows are wherever they were last put.
+// A desktop of one screen whose windows are wherever they were last put. Like the
+// Windows program's, it may keep a floating window's size as at 100 % while the window
+// is scaled on the screen.
 class FakeDesktop final : public SessionDesktop {
 public:
     std::vector<PixelRect> ScreenAreas() const override { return screens; }
@@ -36,11 +38,40 @@ public:
         }
         ++placings;
     }
+    WindowPlaces OuterPlaces() const override {
+        WindowPlaces outer = places;
+        // As in the Qt program, the history is kept on the screens only while it shows.
+        if (!historyShown) {
+            outer.HistoryWindow.reset();
+        }
+        for (PixelRect* floating : {&outer.MobBar, &outer.CureBar, &outer.CureButton}) {
+            floating->Width = floating->Width * scalePercent / 100;
+            floating->Height = floating->Height * scalePercent / 100;
+        }
+        return outer;
+    }
+    void MoveWindows(const WindowMoves& moves) override {
+        const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
+            if (to) {
+                place.Left = to->Left;
+                place.Top = to->Top;
+            }
+        };
+        move(places.MainWindow, moves.MainWindow);
+        move(places.MobBar, moves.MobBar);
+        move(places.CureBar, moves.CureBar);
+        move(places.CureButton, moves.CureButton);
+        if (places.HistoryWindow) {
+            move(*places.HistoryWindow, moves.HistoryWindow);
+        }
+    }
 
     // The history window, never shown, is where a new window is at its own size.
     WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
                         kDesignState.CureButton, PixelRect{0, 0, 720, 480}};
     std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
+    int scalePercent = 100;
+    bool historyShown = false;
     int placings = 0;
 };
 
@@ -248,37 +279,55 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
 }
 
 // The history window has no place until the user gives it one: where the system opens
-// it is not written, a move or resize of the user's is, and a place kept from an earlier
-// run is shown fitted onto the screens without being written over.
+// it is not written, nor where it was moved onto the screens, a move or resize of the
+// user's is, and a place kept from an earlier run is shown fitted onto the screens
+// without being written over.
 TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
     enum class Then { Close, OpenAndStep, OpenAndMove };
     struct Case {
         const char* name;
         std::map<std::string, std::string> stored;
         PixelRect screen;
-        Then then;
         std::optional<PixelRect> placed; // what the session asked the frontend for
+        Then then;
+        PixelRect opened; // where the system opens a window given no place
+        PixelRect shown;  // where it is once shown and kept on the screens
         int saves;
         std::map<std::string, std::string> written; // the history's keys after the run
     };
+    const PixelRect large{0, 0, 1600, 1000};
+    const PixelRect byTheSystem{300, 200, 720, 480};
     const std::map<std::string, std::string> kept{{"HistoryWindow/Left", "900"},
                                                   {"HistoryWindow/Top", "400"},
                                                   {"HistoryWindow/Width", "640"},
                                                   {"HistoryWindow/Height", "360"}};
     const Case cases[] = {
-        {"never opened", {}, {0, 0, 1600, 1000}, Then::Close, std::nullopt, 0, {}},
+        {"never opened", {}, large, std::nullopt, Then::Close, {}, {0, 0, 720, 480}, 0, {}},
         {"opened where the system puts it, a setting stepped",
          {},
-         {0, 0, 1600, 1000},
-         Then::OpenAndStep,
+         large,
          std::nullopt,
+         Then::OpenAndStep,
+         byTheSystem,
+         byTheSystem,
+         1,
+         {}},
+        {"opened over the screen's edge: moved onto it, a setting stepped",
+         {},
+         large,
+         std::nullopt,
+         Then::OpenAndStep,
+         {1000, 600, 720, 480},
+         {880, 520, 720, 480},
          1,
          {}},
         {"moved and resized by the user",
          {},
-         {0, 0, 1600, 1000},
-         Then::OpenAndMove,
+         large,
          std::nullopt,
+         Then::OpenAndMove,
+         byTheSystem,
+         byTheSystem,
          1,
          {{"HistoryWindow/Left", "50"},
           {"HistoryWindow/Top", "60"},
@@ -286,13 +335,22 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
           {"HistoryWindow/Height", "500"}}},
         {"a kept place, a setting stepped",
          kept,
-         {0, 0, 1600, 1000},
-         Then::OpenAndStep,
+         large,
          PixelRect{900, 400, 640, 360},
+         Then::OpenAndStep,
+         {},
+         {900, 400, 640, 360},
          1,
          kept},
-        {"a kept place over a small screen's edge, a setting stepped", kept, kSmallScreen,
-         Then::OpenAndStep, PixelRect{640, 360, 640, 360}, 1, kept},
+        {"a kept place over a small screen's edge, a setting stepped",
+         kept,
+         kSmallScreen,
+         PixelRect{640, 360, 640, 360},
+         Then::OpenAndStep,
+         {},
+         {640, 360, 640, 360},
+         1,
+         kept},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,14 +365,16 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
         EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
 
         if (c.then != Then::Close) {
-            // Shown, the window is where the system put it, framed; the frontend says so.
+            // Shown, the window is where the system put it; the frontend says so.
             if (!c.placed) {
-                desktop.places.HistoryWindow = {300, 200, 720, 480};
+                desktop.places.HistoryWindow = c.opened;
             }
+            desktop.historyShown = true;
             run.session.WindowMoved();
-            run.session.WindowsFitted();
+            run.session.WindowsShown();
             run.AdvanceBy(design::kSettleMs);
         }
+        EXPECT_EQ(desktop.places.HistoryWindow, c.shown);
         if (c.then == Then::OpenAndMove) {
             desktop.places.HistoryWindow = {50, 60, 800, 500};
             run.session.WindowMoved();
@@ -368,20 +428,59 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     EXPECT_EQ(file.saves, 1);
 }
 
-// A frontend that fits a window by itself, in its own pixels, has not moved it for the
-// user.
-TEST_F(SessionMemory, AFitTheFrontendMadeIsNotTheUsersPlace) {
+// The window manager's frame comes after the window was shown, and may take it over the
+// screen's edge: it moves back onto the screen, and that is not the user's move.
+TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPlace) {
+    desktop.screens = {kSmallScreen};
     Remember();
-    desktop.places.MainWindow = {700, 400, 588, 280};
-    sim.session.WindowsFitted();
+    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    desktop.places.MainWindow = {692, 440, 596, 310};
     sim.session.WindowMoved();
+    sim.session.WindowsShown();
+    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{684, 410, 596, 310}));
+
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
     sim.session.Close();
-
     ASSERT_EQ(file.saves, 1);
     EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_EQ(file.stored["MainWindow/Top"], "495");
     EXPECT_EQ(file.stored["Settings/Pause"], "5");
+}
+
+// At 150 % a floating window is larger on the screen than its kept size: it is kept on
+// the screen by the size it has there, and the file keeps the place the user chose.
+TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
+    desktop.scalePercent = 150;
+    file.stored = {{"CureButton/Left", "1500"}, {"CureButton/Top", "950"}};
+    Remember();
+    EXPECT_EQ(desktop.places.CureButton, (PixelRect{1470, 939, 87, 41}));
+    EXPECT_EQ(desktop.places.MobBar, kDesignState.MobBar);
+
+    sim.session.SetPause(5);
+    sim.session.Close();
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["CureButton/Left"], "1500");
+    EXPECT_EQ(file.stored["CureButton/Top"], "950");
+}
+
+// Without a settings file nothing is remembered, but the windows still keep to the
+// screens as with one.
+TEST_F(SessionMemory, WithoutAFileTheWindowsStillGoBackWhenTheScreensAllowIt) {
+    desktop.screens = {kSmallScreen};
+    sim.session.ShowOn(desktop);
+    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    ASSERT_EQ(desktop.places.CureButton, kCureButtonFitted);
+
+    desktop.places.MobBar = {40, 50, 236, 24};
+    sim.session.WindowMoved();
+    sim.AdvanceBy(design::kSettleMs);
+    desktop.screens = {{0, 0, 1920, 1080}};
+    sim.session.ScreensChanged();
+
+    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
+    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
 }
 
 } // namespace
