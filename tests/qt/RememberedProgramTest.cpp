@@ -151,6 +151,30 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
     }
 }
 
+// A place the screens do not allow wholly is shown moved onto them; the file keeps the one
+// the user chose.
+TEST(RememberedProgram, APlaceOverTheScreensEdgeIsShownOnItAndKeptAsChosen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cure-trainer.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Bytes("[MobBar]\nLeft=1500\nTop=980\nWidth=300\nHeight=30\n"));
+    }
+    {
+        Program program(path);
+        const ProgramControls controls(program);
+        program.Show();
+        EXPECT_EQ(program.MobBar().geometry(), QRect(1300, 970, 300, 30));
+        QTest::keyClick(controls.pauseEdit.Editor(), Qt::Key_Up);
+    }
+    const QSettings stored(path, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Settings/Pause").toInt(), 4);
+    EXPECT_EQ(stored.value("MobBar/Left").toInt(), 1500);
+    EXPECT_EQ(stored.value("MobBar/Top").toInt(), 980);
+}
+
 TEST(RememberedProgram, AFileThatCannotBeReadOrWrittenIsSaidOnceAndStopsNothing) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A changed display brings a window left off the new screen back onto its work area.
+// A changed display brings a window the user left off the new screen back onto its work
+// area.
 #include "win32/Program.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,11 @@ TEST(DisplayChange, BringsABarOffTheScreenOntoTheWorkAreaByTheLeastMove) {
          {work.right - width, work.top + 40}},
     };
     for (const auto& row : cases) {
+        // Dragged there by the user: a move loop that ended there.
+        SendMessageW(bar, WM_ENTERSIZEMOVE, 0, 0);
         SetWindowPos(bar, nullptr, row.left.x, row.left.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(bar, WM_EXITSIZEMOVE, 0, 0);
         RECT left;
         GetWindowRect(bar, &left);
         ASSERT_EQ(left.left, row.left.x) << row.name << ": the bar was not put off the screen";
