@@ -70,7 +70,7 @@ void DesktopWatch::ScreensChangedSoon() {
 void DesktopWatch::FrameMayHaveChanged(QWidget& window) {
     if (const QMargins frame = FrameOf(window); frame != knownFrames_.value(&window)) {
         knownFrames_.insert(&window, frame);
-        emit windowShown();
+        emit windowShown(&window);
     }
 }
 
@@ -91,7 +91,7 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
                 windows_.insert(native, window);
                 native->installEventFilter(this);
             }
-            emit windowShown();
+            emit windowShown(window);
         }
         break;
     case QEvent::Expose:

@@ -25,8 +25,8 @@ public:
     void Watch(QWidget& window);
 
 signals:
-    // A window was shown, or its frame came or changed.
-    void windowShown();
+    // `window` was shown, or its frame came or changed.
+    void windowShown(const QWidget* window);
     // Screens came, went or changed their size: once for the whole change.
     void screensChanged();
 

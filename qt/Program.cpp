@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,15 +66,25 @@ void Program::ConnectTimers() {
 }
 
 void Program::ConnectPlaces() {
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             &mainWindow_, &mobBarWindow_, &charBarWindow_, &cureButtonWindow_, &historyWindow_}) {
+    using trainer::ProgramWindow;
+    const std::pair<QWidget*, ProgramWindow> windows[] = {
+        {&mainWindow_, ProgramWindow::MainWindow},
+        {&mobBarWindow_, ProgramWindow::MobBar},
+        {&charBarWindow_, ProgramWindow::CureBar},
+        {&cureButtonWindow_, ProgramWindow::CureButton},
+        {&historyWindow_, ProgramWindow::HistoryWindow}};
+    for (const auto& [window, which] : windows) {
         geometryWatch_.Watch(*window);
         desktopWatch_.Watch(*window);
+        QObject::connect(&desktopWatch_, &DesktopWatch::windowShown, &wiring_,
+                         [this, window, which](const QWidget* shown) {
+                             if (shown == window) {
+                                 session_.WindowShown(which);
+                             }
+                         });
     }
     QObject::connect(&geometryWatch_, &GeometryWatch::changed, &wiring_,
                      [this] { session_.WindowMoved(); });
-    QObject::connect(&desktopWatch_, &DesktopWatch::windowShown, &wiring_,
-                     [this] { session_.WindowsShown(); });
     QObject::connect(&desktopWatch_, &DesktopWatch::screensChanged, &wiring_,
                      [this] { session_.ScreensChanged(); });
 }

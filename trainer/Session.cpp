@@ -40,6 +40,48 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
             move(outer.CureButton), history};
 }
 
+WindowMoves OnlyOf(ProgramWindow window, const WindowMoves& moves) {
+    WindowMoves only;
+    switch (window) {
+    case ProgramWindow::MainWindow:
+        only.MainWindow = moves.MainWindow;
+        break;
+    case ProgramWindow::MobBar:
+        only.MobBar = moves.MobBar;
+        break;
+    case ProgramWindow::CureBar:
+        only.CureBar = moves.CureBar;
+        break;
+    case ProgramWindow::CureButton:
+        only.CureButton = moves.CureButton;
+        break;
+    case ProgramWindow::HistoryWindow:
+        only.HistoryWindow = moves.HistoryWindow;
+        break;
+    }
+    return only;
+}
+
+void TakePlaceOf(ProgramWindow window, const WindowPlaces& from, WindowPlaces& to) {
+    switch (window) {
+    case ProgramWindow::MainWindow:
+        to.MainWindow = from.MainWindow;
+        break;
+    case ProgramWindow::MobBar:
+        to.MobBar = from.MobBar;
+        break;
+    case ProgramWindow::CureBar:
+        to.CureBar = from.CureBar;
+        break;
+    case ProgramWindow::CureButton:
+        to.CureButton = from.CureButton;
+        break;
+    case ProgramWindow::HistoryWindow:
+        to.HistoryWindow = from.HistoryWindow;
+        break;
+    }
+}
+
 } // namespace
 
 Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
@@ -110,10 +152,15 @@ void Session::ScreensChanged() {
     }
 }
 
-void Session::WindowsShown() {
-    if (desktop_ != nullptr) {
-        KeepOnScreens();
+void Session::WindowShown(ProgramWindow window) {
+    if (desktop_ == nullptr) {
+        return;
     }
+    desktop_->MoveWindows(
+        OnlyOf(window, MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces())));
+    // Where it is now is not the user's doing, whether it moved or the window manager
+    // moved it while framing it; another window's move still waiting to be taken stays.
+    TakePlaceOf(window, desktop_->PlacesNow(), shown_);
 }
 
 // A window that is where the session put it has not been moved by the user since: its

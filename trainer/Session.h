@@ -37,6 +37,9 @@ public:
     virtual void ShowSettings(const Settings& settings) = 0;
 };
 
+// One of the program's windows, for what happens to it alone.
+enum class ProgramWindow { MainWindow, MobBar, CureBar, CureButton, HistoryWindow };
+
 // The windows' outer rectangles, in screen pixels.
 struct WindowPlaces {
     PixelRect MainWindow;
@@ -122,10 +125,12 @@ public:
     // Screens came, went or changed their size: each window goes to the place the user
     // chose for it, as far as the screens now allow.
     void ScreensChanged();
-    // A window was shown, or a window manager put its frame around it: each window that
-    // does not lie wholly on the usable screens moves onto them. Such a move is not the
-    // user's, and does not change the place chosen for the window.
-    void WindowsShown();
+    // `window` was shown, or a window manager put its frame around it: if it does not lie
+    // wholly on the usable screens, it moves onto them. Such a move is not the user's,
+    // and does not change the place chosen for the window. The other windows are left
+    // alone: one the window manager is bringing back from an icon meanwhile may lie
+    // anywhere on its way.
+    void WindowShown(ProgramWindow window);
     // The program is about to end (its main window closed, the user logging off): a
     // change still waiting to be kept is kept.
     void Close();

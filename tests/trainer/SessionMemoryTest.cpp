@@ -371,7 +371,7 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
             }
             desktop.historyShown = true;
             run.session.WindowMoved();
-            run.session.WindowsShown();
+            run.session.WindowShown(ProgramWindow::HistoryWindow);
             run.AdvanceBy(design::kSettleMs);
         }
         EXPECT_EQ(desktop.places.HistoryWindow, c.shown);
@@ -436,7 +436,7 @@ TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPla
     ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
     desktop.places.MainWindow = {692, 440, 596, 310};
     sim.session.WindowMoved();
-    sim.session.WindowsShown();
+    sim.session.WindowShown(ProgramWindow::MainWindow);
     EXPECT_EQ(desktop.places.MainWindow, (PixelRect{684, 410, 596, 310}));
 
     sim.AdvanceBy(design::kSettleMs);
@@ -446,6 +446,29 @@ TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPla
     EXPECT_EQ(file.stored["MainWindow/Left"], "759");
     EXPECT_EQ(file.stored["MainWindow/Top"], "495");
     EXPECT_EQ(file.stored["Settings/Pause"], "5");
+}
+
+// Restoring the main window from an icon shows the floating windows again while the
+// window manager still brings the main window back: it may lie anywhere on its way, and
+// must not be moved from there when a floating window shows.
+TEST_F(SessionMemory, AWindowShownMovesOnlyItselfOntoTheScreens) {
+    Remember();
+    ASSERT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
+    desktop.places.MainWindow = {1085, 1600, 596, 310};
+    desktop.places.MobBar = {1500, 516, 244, 32};
+    sim.session.WindowShown(ProgramWindow::MobBar);
+    EXPECT_EQ(desktop.places.MobBar, (PixelRect{1356, 516, 244, 32})) << "onto the screen";
+    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{1085, 1600, 596, 310})) << "left alone";
+
+    // Back where it was, the main window was not moved by the user.
+    desktop.places.MainWindow = kDesignState.MainWindow;
+    sim.session.WindowShown(ProgramWindow::MainWindow);
+    sim.AdvanceBy(design::kSettleMs);
+    sim.session.SetPause(5);
+    sim.session.Close();
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_EQ(file.stored["MobBar/Left"], "498") << "the fit is not the user's move";
 }
 
 // At 150 % a floating window is larger on the screen than its kept size: it is kept on
