@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -25,6 +26,9 @@ constexpr qreal kUnboundedLineWidth = 0x01000000;
 CastBarWidget::CastBarWidget(trainer::CastBar& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setFont(FontWithCyrillicFallback(QStringLiteral("Tahoma"), 15));
+    // Every pixel is painted here, the window's background beside the fill included, so
+    // a repaint of a few columns does not first paint the window under them.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     model_.SetOnChange([this] { RepaintWhatChanged(); });
 }
 
@@ -34,15 +38,20 @@ CastBarWidget::~CastBarWidget() {
 
 void CastBarWidget::RepaintWhatChanged() {
     const int fill = FilledWidth();
+    // At once rather than by update(): a change comes from a tick, itself a wake-up of
+    // the event loop, and a posted update would cost the loop another round.
     if (model_.Text() != shownText_) {
         shownText_ = model_.Text();
         textLaidOut_ = false;
-        update();
+        shownFill_ = fill;
+        repaint();
     } else if (fill != shownFill_) {
         // Left of the edge and right of it nothing changes, the text's halves included.
-        update(std::min(fill, shownFill_), 0, std::abs(fill - shownFill_), height());
+        const int from = std::min(fill, shownFill_);
+        const int columns = std::abs(fill - shownFill_);
+        shownFill_ = fill;
+        repaint(from, 0, columns, height());
     }
-    shownFill_ = fill;
 }
 
 void CastBarWidget::resizeEvent(QResizeEvent* event) {
@@ -79,6 +88,13 @@ void CastBarWidget::LayOutText() {
     textAt_ = line.isValid() ? QPointF((width() - line.horizontalAdvance()) / 2,
                                        (height() - line.ascent() - line.descent()) / 2)
                              : QPointF();
+    // A glyph's ink may reach past the line's advance (a side bearing, antialiasing):
+    // a margin of the line's height each side holds it, whatever the face.
+    const qreal margin = line.isValid() ? line.height() : 0;
+    textInk_ = textLayout_.boundingRect()
+                   .translated(textAt_)
+                   .adjusted(-margin, -margin, margin, margin)
+                   .toAlignedRect();
     textLaidOut_ = true;
 }
 
@@ -91,18 +107,23 @@ int CastBarWidget::FilledWidth() const {
     return static_cast<int>(std::lround(share * width()));
 }
 
-void CastBarWidget::paintEvent(QPaintEvent*) {
+void CastBarWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int filled = FilledWidth();
     const QRect fillRect(0, 0, filled, height());
     const QRect restRect(filled, 0, width() - filled, height());
     painter.fillRect(fillRect, kFill);
+    painter.fillRect(restRect, palette().window());
 
     if (model_.Text().empty()) {
         return;
     }
     if (!textLaidOut_) {
         LayOutText();
+    }
+    // Most repaints are a column or two at the fill's edge, often beside the text.
+    if (!event->rect().intersects(textInk_)) {
+        return;
     }
     // The text is drawn twice, each time clipped to one side of the fill's edge, so a
     // letter cut by the edge changes colour where the background under it does.

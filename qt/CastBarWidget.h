@@ -4,13 +4,15 @@
 #include "trainer/CastBar.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QTextLayout>
 #include <QWidget>
 #include <string>
 
 // Draws a cast bar: a red fill from the left in proportion Position / Max, and the
 // bar's text centred in the inverse of what lies under it (black over the white
-// background, cyan over the red fill). No border, no background of its own.
+// background, cyan over the red fill). No border; beside the fill, the window's own
+// background colour.
 //
 // A long cast moves the fill by a fraction of a pixel on most ticks, so a change of
 // the bar repaints only when what is drawn changes: the columns the fill's edge has
@@ -52,5 +54,7 @@ private:
     // The model's text shaped for the current font, and where it is drawn centred.
     QTextLayout textLayout_;
     QPointF textAt_;
+    // Where drawing the text can change pixels.
+    QRect textInk_;
     bool textLaidOut_ = false;
 };

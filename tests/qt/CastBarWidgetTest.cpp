@@ -3,14 +3,16 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
 
-// The bar as it looks on its white window.
+// The bar as it looks on its white window, whose colour it paints beside its fill.
 QImage Render(CastBarWidget& bar) {
+    bar.setPalette(QPalette(Qt::white));
     QImage image(bar.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -93,6 +95,22 @@ TEST(CastBarWidget, DrawsNothingButTheFillWithoutText) {
     bar.Model().Reset();
     const Census empty = Count(Render(bar), 0);
     EXPECT_EQ(empty.white, 236 * 24);
+}
+
+TEST(CastBarWidget, PaintsTheWindowsColourBesideTheFill) {
+    trainer::CastBar model;
+    QWidget window;
+    window.setPalette(QPalette(Qt::yellow));
+    CastBarWidget bar(model, &window);
+    bar.resize(100, 20);
+    bar.Model().SetMax(4);
+    bar.Model().SetPosition(1);
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::blue); // what lay there before: painted over
+    bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(IsRed(image.pixelColor(24, 10)));
+    EXPECT_EQ(image.pixelColor(25, 10), QColor(Qt::yellow));
+    EXPECT_EQ(image.pixelColor(99, 19), QColor(Qt::yellow));
 }
 
 TEST(CastBarWidget, FollowsItsSize) {
