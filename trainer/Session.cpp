@@ -40,29 +40,9 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
             move(outer.CureButton), history};
 }
 
-WindowMoves OnlyOf(ProgramWindow window, const WindowMoves& moves) {
-    WindowMoves only;
-    switch (window) {
-    case ProgramWindow::MainWindow:
-        only.MainWindow = moves.MainWindow;
-        break;
-    case ProgramWindow::MobBar:
-        only.MobBar = moves.MobBar;
-        break;
-    case ProgramWindow::CureBar:
-        only.CureBar = moves.CureBar;
-        break;
-    case ProgramWindow::CureButton:
-        only.CureButton = moves.CureButton;
-        break;
-    case ProgramWindow::HistoryWindow:
-        only.HistoryWindow = moves.HistoryWindow;
-        break;
-    }
-    return only;
-}
-
-void TakePlaceOf(ProgramWindow window, const WindowPlaces& from, WindowPlaces& to) {
+// Copies `window`'s entry from `from` to `to`: places and moves name the windows alike.
+template <class PerWindow>
+void CopyEntryOf(ProgramWindow window, const PerWindow& from, PerWindow& to) {
     switch (window) {
     case ProgramWindow::MainWindow:
         to.MainWindow = from.MainWindow;
@@ -156,11 +136,12 @@ void Session::WindowShown(ProgramWindow window) {
     if (desktop_ == nullptr) {
         return;
     }
-    desktop_->MoveWindows(
-        OnlyOf(window, MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces())));
+    WindowMoves itsMove;
+    CopyEntryOf(window, MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces()), itsMove);
+    desktop_->MoveWindows(itsMove);
     // Where it is now is not the user's doing, whether it moved or the window manager
     // moved it while framing it; another window's move still waiting to be taken stays.
-    TakePlaceOf(window, desktop_->PlacesNow(), shown_);
+    CopyEntryOf(window, desktop_->PlacesNow(), shown_);
 }
 
 // A window that is where the session put it has not been moved by the user since: its
