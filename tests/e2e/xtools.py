@@ -89,12 +89,26 @@ class XTools:
 
     def windows_of(self, pid):
         result = self.run("xdotool", "search", "--pid", str(pid), check=False)
-        return [int(line) for line in result.stdout.split()]
+        return self._outermost([int(line) for line in result.stdout.split()])
 
     def windows_named(self, instance_name):
         """Windows by the instance part of their class, for programs that set no pid."""
         result = self.run("xdotool", "search", "--classname", instance_name, check=False)
-        return [int(line) for line in result.stdout.split()]
+        return self._outermost([int(line) for line in result.stdout.split()])
+
+    def _outermost(self, windows):
+        """The program's own windows, without those inside another of them.
+
+        Qt marks a native child window (a widget that draws its own window) with the
+        program's pid and class too, but it is part of its window, not one of its own.
+        """
+        found = set(windows)
+        return [w for w in windows if self._parent(w) not in found]
+
+    def _parent(self, window):
+        out = self.text("xwininfo", "-children", "-id", str(window), check=False)
+        match = re.search(r"Parent window id:\s+(0x[0-9a-fA-F]+)", out)
+        return int(match.group(1), 16) if match else None
 
     def client_window(self, window):
         """The client area's absolute position and size, or None once the window is gone."""
