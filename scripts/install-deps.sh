@@ -14,7 +14,7 @@ packages=(
     # fonts with Cyrillic: without any font Qt draws text as nothing
     fonts-dejavu-core fonts-liberation2
     # the desktop the end-to-end tests drive
-    xvfb openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick python3
+    xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick python3
     # a Wayland session beside it: a headless compositor and Qt's Wayland plugin
     weston qt6-wayland
     # the Debian package and its checks (CPack's DEB generator needs file and dpkg-shlibdeps)
