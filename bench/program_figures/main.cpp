@@ -81,9 +81,10 @@ const PrivateConfigFolder& ConfigFolder() {
     return folder;
 }
 
-std::unique_ptr<ChildProcess> Start(const std::string& program, const std::string& display) {
+std::unique_ptr<ChildProcess> Start(const std::string& program, const std::string& display,
+                                   const std::vector<std::string>& arguments = {}) {
     return std::make_unique<ChildProcess>(
-        program, std::vector<std::string>{},
+        program, arguments,
         std::map<std::string, std::string>{{"DISPLAY", display},
                                            {"QT_QPA_PLATFORM", "xcb"},
                                            {"XDG_CONFIG_HOME", ConfigFolder().Path()}});
@@ -150,6 +151,16 @@ bool EveryBarGrew(const std::vector<std::size_t>& before, const std::vector<std:
     return !before.empty();
 }
 
+// The baseline waking as the program does while casting: its floor on this machine now.
+Usage MeasureTickingBaseline(XSession& session, const std::string& display) {
+    auto child = Start(BASELINE_WINDOW_PATH, display, {"--ticking"});
+    const TopWindow main = WaitForMainWindow(session, *child);
+    std::this_thread::sleep_for(kSettle);
+    const Usage usage = Measure(child->Pid());
+    CloseAndWait(session, *child, main);
+    return usage;
+}
+
 SteadyFigures MeasureSteady(XSession& session, const std::string& display,
                             const std::string& program, bool cast) {
     SteadyFigures figures;
@@ -214,13 +225,13 @@ void PrintTable(const Column& baseline, const Column& program) {
                 baseline.Steady.Idle.CpuPercent, program.Steady.Idle.CpuPercent);
     std::printf("%-34s %14.1f %14.1f\n", "idle, every timer off: wake-ups/s",
                 baseline.Steady.Idle.WakeupsPerSecond, program.Steady.Idle.WakeupsPerSecond);
-    std::printf("%-34s %14s %12.2f %%\n", "mob and cure casting: CPU", "-",
-                program.Steady.Casting.CpuPercent);
+    std::printf("%-34s %12.2f %% %12.2f %%\n", "mob and cure casting: CPU (*)",
+                baseline.Steady.Casting.CpuPercent, program.Steady.Casting.CpuPercent);
     for (const auto& [name, percent] : program.Steady.Casting.CpuPercentByThread) {
         std::printf("%-34s %14s %12.2f %%\n", ("  of which thread " + name).c_str(), "-", percent);
     }
-    std::printf("%-34s %14s %14.1f\n", "mob and cure casting: wake-ups/s", "-",
-                program.Steady.Casting.WakeupsPerSecond);
+    std::printf("%-34s %14.1f %14.1f\n", "mob and cure casting: wake-ups/s (*)",
+                baseline.Steady.Casting.WakeupsPerSecond, program.Steady.Casting.WakeupsPerSecond);
     for (const auto& [name, rate] : program.Steady.Casting.WakeupsPerSecondByThread) {
         std::printf("%-34s %14s %14.1f\n", ("  of which thread " + name).c_str(), "-", rate);
     }
@@ -229,6 +240,7 @@ void PrintTable(const Column& baseline, const Column& program) {
     std::printf("%-34s %14s %14s\n", "every run exited with 0",
                 baseline.AllExitedWithZero && baseline.Steady.ExitedWithZero ? "yes" : "NO",
                 program.AllExitedWithZero && program.Steady.ExitedWithZero ? "yes" : "NO");
+    std::printf("(*) the baseline with two 25 ms timers half a period apart, ticking meanwhile\n");
 }
 
 // {"name": value, ...}; thread names are plain words, nothing in them needs escaping.
@@ -249,6 +261,7 @@ void PrintJson(const Column& baseline, const Column& program) {
                 "\"baseline_idle_cpu_percent\": %.3f, \"baseline_idle_wakeups_per_s\": %.1f, "
                 "\"program_idle_cpu_percent\": %.3f, \"program_idle_wakeups_per_s\": %.1f, "
                 "\"program_casting_cpu_percent\": %.3f, \"program_casting_wakeups_per_s\": %.1f, "
+                "\"baseline_ticking_cpu_percent\": %.3f, \"baseline_ticking_wakeups_per_s\": %.1f, "
                 "\"program_idle_peak_kib\": %llu, \"program_casting_cpu_percent_by_thread\": %s, "
                 "\"program_casting_wakeups_per_s_by_thread\": %s, "
                 "\"casting_seen\": %s, \"all_exit_codes_zero\": %s}\n",
@@ -258,6 +271,7 @@ void PrintJson(const Column& baseline, const Column& program) {
                 baseline.Steady.Idle.CpuPercent, baseline.Steady.Idle.WakeupsPerSecond,
                 program.Steady.Idle.CpuPercent, program.Steady.Idle.WakeupsPerSecond,
                 program.Steady.Casting.CpuPercent, program.Steady.Casting.WakeupsPerSecond,
+                baseline.Steady.Casting.CpuPercent, baseline.Steady.Casting.WakeupsPerSecond,
                 static_cast<unsigned long long>(program.Steady.IdlePeakKib),
                 JsonObject(program.Steady.Casting.CpuPercentByThread, 3).c_str(),
                 JsonObject(program.Steady.Casting.WakeupsPerSecondByThread, 1).c_str(),
@@ -294,6 +308,8 @@ int main() {
             columns[side].Steady =
                 MeasureSteady(session, server.Display(), programs[side], side == 1);
         }
+        // Right after the program's casting, so that both meet the machine in one state.
+        columns[0].Steady.Casting = MeasureTickingBaseline(session, server.Display());
         PrintTable(columns[0], columns[1]);
         PrintJson(columns[0], columns[1]);
     } catch (const std::exception& error) {
