@@ -1,75 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "qt/CastBarWidget.h"
+#include "ShownCastBar.h"
 
-#include <QApplication>
-#include <QPaintEvent>
+#include <QImage>
 #include <QRegion>
-#include <QScreen>
-#include <QTest>
-#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
-#include <string>
-#include <utility>
 
 namespace {
 
-// A shown bar on its white window, as the program has it, with every region it has
-// repainted since the last Take().
-class ShownBar : public QObject {
-public:
-    ShownBar() {
-        window_.setPalette(QPalette(Qt::white));
-        window_.setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(&window_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(bar_);
-        window_.resize(236, 24);
-        bar_->installEventFilter(this);
-        window_.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        Take();
-    }
-
-    CastBarWidget& Bar() { return *bar_; }
-    trainer::CastBar& Model() { return bar_->Model(); }
-
-    QRegion Take() {
-        QApplication::processEvents();
-        return std::exchange(painted_, QRegion());
-    }
-
-    // What the screen shows of the bar now, after the repaints it asked for.
-    QImage OnScreen() {
-        QApplication::processEvents();
-        return window_.screen()
-            ->grabWindow(window_.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    // The bar drawn whole from its model, on white.
-    QImage Fresh() {
-        QImage image(bar_->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        bar_->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == bar_ && event->type() == QEvent::Paint) {
-            painted_ += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    trainer::CastBar model_;
-    QWidget window_;
-    CastBarWidget* bar_ = new CastBarWidget(model_, &window_);
-    QRegion painted_;
-};
+// The bar drawn whole from its model, on white.
+QImage Fresh(ShownCastBar& shown) {
+    QImage image(shown.Bar().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    shown.Bar().render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 struct RepaintCase {
     const char* name;
@@ -101,23 +46,23 @@ TEST(CastBarRepaint, RepaintsOnlyWhatTheChangeRedraws) {
     };
     for (const RepaintCase& row : cases) {
         SCOPED_TRACE(row.name);
-        ShownBar shown;
+        ShownCastBar shown;
         TwentySecondCastAtTen(shown.Model());
-        shown.Take();
+        shown.TakePainted();
         row.change(shown.Model());
-        EXPECT_EQ(shown.Take(), row.repainted);
+        EXPECT_EQ(shown.TakePainted(), row.repainted);
     }
 }
 
 TEST(CastBarRepaint, ScreenAfterAWholeCastOfSmallRepaintsMatchesAFreshDrawing) {
-    ShownBar shown;
+    ShownCastBar shown;
     TwentySecondCastAtTen(shown.Model());
     // Every tick of the cast, with the screen looked at now and then on the way, the
     // edge running through the centred text included.
     while (!shown.Model().Tick()) {
         if (static_cast<int>(shown.Model().Position() * 2) % 97 == 0) {
-            ASSERT_EQ(shown.OnScreen(), shown.Fresh()) << "at " << shown.Model().Position();
+            ASSERT_EQ(shown.OnScreen(), Fresh(shown)) << "at " << shown.Model().Position();
         }
     }
-    EXPECT_EQ(shown.OnScreen(), shown.Fresh());
+    EXPECT_EQ(shown.OnScreen(), Fresh(shown));
 }
