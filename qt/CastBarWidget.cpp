@@ -4,6 +4,7 @@
 #include "qt/Fonts.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,7 +78,8 @@ bool CastBarWidget::ShowNatively(const QRect& changed) {
     const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)),
                            static_cast<int>(std::ceil(height() * ratio)));
     if (!looksCurrent_ || !surface_->HasLooksOf(deviceSize)) {
-        surface_->SetLooks(internalWinId(), Look(width(), deviceSize, ratio), Look(0, deviceSize, ratio));
+        surface_->SetLooks(internalWinId(), Look(width(), deviceSize, ratio),
+                           Look(0, deviceSize, ratio));
         looksCurrent_ = true;
     }
     surface_->Show(internalWinId(), DeviceX(changed.left(), ratio),

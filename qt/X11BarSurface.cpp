@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "qt/X11BarSurface.h"
 
-#include <QGuiApplication>
+#include "qt/X11Connection.h"
+
+#include <QImage>
 #include <QSysInfo>
+#include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
+using x11::Connection;
 
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-const xcb_visualtype_t* Visual(const xcb_setup_t* setup, xcb_visualid_t id,
-                               std::uint8_t& depth) {
+const xcb_visualtype_t* Visual(const xcb_setup_t* setup, xcb_visualid_t id, std::uint8_t& depth) {
     for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen)) {
-        for (auto d = xcb_screen_allowed_depths_iterator(screen.data); d.rem;
-             xcb_depth_next(&d)) {
+        for (auto d = xcb_screen_allowed_depths_iterator(screen.data); d.rem; xcb_depth_next(&d)) {
             for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
                 if (v.data->visual_id == id) {
                     depth = d.data->depth;
@@ -43,16 +35,10 @@ std::uint8_t BitsPerPixel(const xcb_setup_t* setup, std::uint8_t depth) {
     return 0;
 }
 
-// Whether a pixel of `window` is a pixel of QImage::Format_RGB32 as it lies in memory.
-bool TakesRgb32(xcb_connection_t* connection, xcb_window_t window, std::uint8_t& depth) {
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> attributes(
-        xcb_get_window_attributes_reply(connection,
-                                        xcb_get_window_attributes(connection, window), nullptr));
-    if (!attributes) {
-        return false;
-    }
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const xcb_visualtype_t* visual = Visual(setup, attributes->visual, depth);
+// Whether a pixel of a window of `visualId` is a pixel of QImage::Format_RGB32 as it lies
+// in memory; if so, `depth` is the visual's.
+bool TakesRgb32(const xcb_setup_t* setup, xcb_visualid_t visualId, std::uint8_t& depth) {
+    const xcb_visualtype_t* visual = Visual(setup, visualId, depth);
     const auto serverOrder = QSysInfo::ByteOrder == QSysInfo::LittleEndian
                                  ? XCB_IMAGE_ORDER_LSB_FIRST
                                  : XCB_IMAGE_ORDER_MSB_FIRST;
@@ -69,9 +55,11 @@ bool X11BarSurface::Likely() {
     if (connection == nullptr) {
         return false;
     }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // From what the server said when Qt connected: no round trip.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     std::uint8_t depth = 0;
-    return screen != nullptr && TakesRgb32(connection, screen->root, depth);
+    return screen != nullptr && TakesRgb32(setup, screen->root_visual, depth);
 }
 
 std::unique_ptr<X11BarSurface> X11BarSurface::For(QWidget& widget) {
@@ -80,8 +68,10 @@ std::unique_ptr<X11BarSurface> X11BarSurface::For(QWidget& widget) {
         return nullptr;
     }
     const auto window = static_cast<xcb_window_t>(widget.winId());
+    const x11::Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr));
     std::uint8_t depth = 0;
-    if (!TakesRgb32(connection, window, depth)) {
+    if (!attributes || !TakesRgb32(xcb_get_setup(connection), attributes->visual, depth)) {
         return nullptr;
     }
     return std::unique_ptr<X11BarSurface>(new X11BarSurface(connection, window, depth));
@@ -114,8 +104,7 @@ void X11BarSurface::FreeLooks() {
     }
 }
 
-void X11BarSurface::SetLooks(std::uintptr_t window, const QImage& filled,
-                             const QImage& empty) {
+void X11BarSurface::SetLooks(std::uintptr_t window, const QImage& filled, const QImage& empty) {
     FreeLooks();
     filled_ = xcb_generate_id(connection_);
     empty_ = xcb_generate_id(connection_);
@@ -139,9 +128,9 @@ void X11BarSurface::Upload(std::uint32_t pixmap, const QImage& look) {
     for (int top = 0; top < look.height(); top += rowsPerBand) {
         const int rows = std::min(rowsPerBand, look.height() - top);
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context_,
-                      static_cast<std::uint16_t>(look.width()), static_cast<std::uint16_t>(rows),
-                      0, static_cast<std::int16_t>(top), 0, depth_, stride * static_cast<std::uint32_t>(rows),
-                      look.constScanLine(top));
+                      static_cast<std::uint16_t>(look.width()), static_cast<std::uint16_t>(rows), 0,
+                      static_cast<std::int16_t>(top), 0, depth_,
+                      stride * static_cast<std::uint32_t>(rows), look.constScanLine(top));
     }
 }
 
@@ -154,8 +143,8 @@ void X11BarSurface::Show(std::uintptr_t window, int from, int to, int edge) {
     const auto copy = [&](std::uint32_t look, int left, int right) {
         if (left < right) {
             xcb_copy_area(connection_, look, static_cast<xcb_window_t>(window), context_,
-                          static_cast<std::int16_t>(left), 0, static_cast<std::int16_t>(left),
-                          0, static_cast<std::uint16_t>(right - left), height);
+                          static_cast<std::int16_t>(left), 0, static_cast<std::int16_t>(left), 0,
+                          static_cast<std::uint16_t>(right - left), height);
         }
     };
     copy(filled_, std::max(from, 0), std::min(to, edge));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QImage>
 #include <QSize>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
+class QImage;
+class QWidget;
 struct xcb_connection_t;
 
 // A bar's two looks, all filled and all empty, kept by the X server as pixmaps, and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/X11WindowManager.h"
 
+#include "qt/X11Connection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
@@ -33,16 +35,6 @@ constexpr std::uint32_t kMotifClose = 32;
 // The toolbar among the types Qt's X11 platform plugin reads from the property
 // "_q_xcb_wm_window_type" of a window it makes.
 constexpr int kQtToolbarType = 0x8;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_window_t WindowId(const QWindow& window) {
     return static_cast<xcb_window_t>(window.winId());

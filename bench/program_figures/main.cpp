@@ -82,7 +82,7 @@ const PrivateConfigFolder& ConfigFolder() {
 }
 
 std::unique_ptr<ChildProcess> Start(const std::string& program, const std::string& display,
-                                   const std::vector<std::string>& arguments = {}) {
+                                    const std::vector<std::string>& arguments = {}) {
     return std::make_unique<ChildProcess>(
         program, arguments,
         std::map<std::string, std::string>{{"DISPLAY", display},

@@ -74,7 +74,8 @@ TEST(X11BarSurface, ScreenMatchesAPlainDrawingAfterEachChange) {
                  }
              }
          }},
-        {"a new text halfway", [](ShownCastBar& shown) {
+        {"a new text halfway",
+         [](ShownCastBar& shown) {
              shown.Model().SetPosition(200);
              shown.Model().SetText("Исцеление");
          }},
@@ -85,7 +86,8 @@ TEST(X11BarSurface, ScreenMatchesAPlainDrawingAfterEachChange) {
              shown.OnScreen();
              shown.Model().SetPosition(150.5);
          }},
-        {"the window hidden and shown again", [](ShownCastBar& shown) {
+        {"the window hidden and shown again",
+         [](ShownCastBar& shown) {
              shown.Model().SetPosition(120);
              shown.Window().hide();
              shown.Window().show();
