@@ -32,7 +32,8 @@ QRect FramedGeometry(const QWidget& window) {
     return client.marginsAdded(FrameOf(window));
 }
 
-DesktopWatch::DesktopWatch() {
+DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
+    : systemPlacing_(systemPlacing) {
     for (const QScreen* screen : QGuiApplication::screens()) {
         WatchScreen(screen);
     }
@@ -67,6 +68,16 @@ void DesktopWatch::ScreensChangedSoon() {
     });
 }
 
+bool DesktopWatch::StillPlacing(const QWidget& window) const {
+    // A window the program put somewhere goes where it was put: its manager only frames
+    // it, which is told apart by the frame's coming.
+    if (window.testAttribute(Qt::WA_Moved)) {
+        return false;
+    }
+    const auto placing = placing_.constFind(&window);
+    return placing != placing_.cend() && !placing->hasExpired();
+}
+
 void DesktopWatch::FrameMayHaveChanged(QWidget& window) {
     if (const QMargins frame = FrameOf(window); frame != knownFrames_.value(&window)) {
         knownFrames_.insert(&window, frame);
@@ -91,12 +102,20 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
                 windows_.insert(native, window);
                 native->installEventFilter(this);
             }
+            placing_.insert(window, QDeadlineTimer(systemPlacing_));
             emit windowShown(window);
         }
         break;
-    case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
+        if (StillPlacing(*window)) {
+            knownFrames_.insert(window, FrameOf(*window));
+            emit windowShown(window);
+            break;
+        }
+        FrameMayHaveChanged(*window);
+        break;
+    case QEvent::Expose:
         // The frame is known only once the window manager has put it around the window,
         // which is after the window was shown, and may move the window or not.
         FrameMayHaveChanged(*window);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <chrono>
 
 class QScreen;
 class QWidget;
@@ -14,18 +16,24 @@ class QWidget;
 QRect FramedGeometry(const QWidget& window);
 
 // Tells when the windows it watches are to be kept on the usable desktop: when the
-// program shows one, once the window manager has put its frame around it, and whenever
-// screens come, go or change their size.
+// program shows one, as the window manager frames and places it, and whenever screens
+// come, go or change their size.
 class DesktopWatch : public QObject {
     Q_OBJECT
 
 public:
-    DesktopWatch();
+    // How long after the program shows a window it never put anywhere, the window's moves
+    // and resizes are still the window manager's placing. On X11 the manager may place
+    // it after it has framed it and even after the window was first drawn (openbox does,
+    // under load), and nothing the program hears marks the end of the placing.
+    static constexpr std::chrono::milliseconds kSystemPlacing{500};
+
+    explicit DesktopWatch(std::chrono::milliseconds systemPlacing = kSystemPlacing);
 
     void Watch(QWidget& window);
 
 signals:
-    // `window` was shown, or its frame came or changed.
+    // `window` was shown, the window manager framed or placed it, or its frame changed.
     void windowShown(const QWidget* window);
     // Screens came, went or changed their size: once for the whole change.
     void screensChanged();
@@ -36,9 +44,12 @@ protected:
 private:
     void WatchScreen(const QScreen* screen);
     void ScreensChangedSoon();
+    bool StillPlacing(const QWidget& window) const;
     void FrameMayHaveChanged(QWidget& window);
 
     QMap<QObject*, QWidget*> windows_;
     QMap<QWidget*, QMargins> knownFrames_;
+    const std::chrono::milliseconds systemPlacing_;
+    QMap<const QWidget*, QDeadlineTimer> placing_;
     bool screensChangePending_ = false;
 };

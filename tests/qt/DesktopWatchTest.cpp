@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// A window's move or resize told apart: the window manager's placing of a window the
+// program has just shown, or a change the user made later.
+#include "qt/DesktopWatch.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for a change to be made and heard under the sanitizers, short enough to
+// wait out.
+constexpr auto kPlacing = 1000ms;
+constexpr auto kAfterPlacing = 1500ms;
+
+// Made on the native window, as a window manager makes it: the widget hears of it only
+// afterwards, and the program did not ask for it.
+struct Change {
+    const char* name;
+    std::function<void(QWindow&)> make;
+};
+
+const Change kChanges[] = {
+    {"a move", [](QWindow& window) { window.setPosition(window.position() + QPoint(40, 30)); }},
+    {"a resize", [](QWindow& window) { window.resize(window.size() + QSize(40, 30)); }},
+};
+
+struct Case {
+    const char* name;
+    bool placedByProgram;
+    bool afterPlacing;
+    bool shownAgain;
+    bool placing; // told as the window manager's
+};
+
+TEST(DesktopWatch, ChangesSoonAfterTheProgramShowsAWindowItDidNotPlaceAreTheSystemsPlacing) {
+    const Case cases[] = {
+        {"right after the show", false, false, false, true},
+        {"once the placing is over", false, true, false, false},
+        {"after the window was hidden and shown again", false, true, true, true},
+        {"right after the show of a window the program placed", true, false, false, false},
+    };
+    for (const Change& change : kChanges) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(change.name) + ", " + c.name);
+            QWidget window(nullptr, Qt::Window);
+            window.resize(200, 150);
+            if (c.placedByProgram) {
+                window.move(100, 100);
+            }
+            DesktopWatch watch(kPlacing);
+            watch.Watch(window);
+            const QSignalSpy shown(&watch, &DesktopWatch::windowShown);
+
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            if (c.afterPlacing) {
+                QTest::qWait(static_cast<int>(kAfterPlacing.count()));
+            }
+            if (c.shownAgain) {
+                window.hide();
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            }
+            const qsizetype before = shown.count();
+            ASSERT_GE(before, 1) << "the show itself is told";
+
+            const QRect was = window.geometry();
+            change.make(*window.windowHandle());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() != was; }));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown.count() > before, c.placing);
+        }
+    }
+}
+
+} // namespace
