@@ -15,13 +15,11 @@ public:
     void Clear() override { alarm_.Clear(); }
 
     void RingInto(timing::AlarmTimer& timer) {
-        QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_, [this, &timer] {
-            // Unreadable again first: a handler that opens a nested event loop must not
-            // find the same ring there over and over.
-            alarm_.Acknowledge();
-            // May destroy the timer, and this alarm with it.
-            timer.Ring();
-        });
+        // The timer sets or clears the alarm at every ring, which also makes the
+        // descriptor unreadable again: no read is needed. Ring may destroy the timer,
+        // and this alarm with it.
+        QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_,
+                         [&timer] { timer.Ring(); });
     }
 
 private:

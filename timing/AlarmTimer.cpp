@@ -12,7 +12,7 @@ AlarmTimer::AlarmTimer(Alarm& alarm, Clock now) : alarm_(alarm), now_(std::move(
 
 AlarmTimer::~AlarmTimer() {
     *alive_ = false;
-    alarm_.Clear();
+    ClearAlarm();
 }
 
 void AlarmTimer::SetEnabled(bool on) {
@@ -21,14 +21,14 @@ void AlarmTimer::SetEnabled(bool on) {
     }
     enabled_ = on;
     if (!Ticking()) {
-        alarm_.Clear();
+        ClearAlarm();
         return;
     }
     gridStart_ = now_();
     gridInterval_ = std::chrono::milliseconds(interval_);
     nextDue_ = gridStart_ + gridInterval_;
     if (!running_) {
-        alarm_.Set(nextDue_);
+        SetAlarm(nextDue_);
     }
 }
 
@@ -42,26 +42,46 @@ void AlarmTimer::SetInterval(std::uint32_t milliseconds) {
     SetEnabled(wasEnabled);
 }
 
+void AlarmTimer::SetAlarm(TickClock::time_point due) {
+    alarm_.Set(due);
+    armedFor_ = due;
+}
+
+void AlarmTimer::ClearAlarm() {
+    alarm_.Clear();
+    armedFor_.reset();
+}
+
 void AlarmTimer::SetAlarmAfter(TickClock::time_point now) {
     if (nextDue_ <= now) {
         nextDue_ = NextTickAfter(gridStart_, gridInterval_, now);
     }
-    alarm_.Set(nextDue_);
+    if (armedFor_ != nextDue_) {
+        SetAlarm(nextDue_);
+    }
 }
 
 void AlarmTimer::Ring() {
-    if (running_ || !Ticking()) {
-        // Off: a tick already due is dropped. Running: the outer run sets the alarm
-        // when it ends, past the ticks that fell due meanwhile.
+    if (running_) {
+        // A nested event loop the handler serves: the outer run sets the alarm when it
+        // ends, past the ticks that fell due meanwhile, and till then it stays quiet.
+        ClearAlarm();
+        return;
+    }
+    if (!Ticking()) {
+        // Off: a tick already due is dropped.
         return;
     }
     const TickClock::time_point now = now_();
     if (now < nextDue_) {
-        alarm_.Set(nextDue_);
+        SetAlarm(nextDue_);
         return;
     }
     const TickClock::time_point due = nextDue_;
     nextDue_ = due + gridInterval_;
+    // Set for the next tick before this one runs: the setting also takes this ring back,
+    // so a tick whose handler keeps to its interval costs the alarm nothing more.
+    SetAlarmAfter(now);
     if (onTick_) {
         // Copies: the handler may destroy this timer, and onTick_ with it, while it runs.
         const TickHandler handler = onTick_;
@@ -76,9 +96,10 @@ void AlarmTimer::Ring() {
             return;
         }
         running_ = false;
-    }
-    if (Ticking()) {
-        SetAlarmAfter(now_());
+        // The handler may have switched the timer, or outlasted the next tick.
+        if (Ticking()) {
+            SetAlarmAfter(now_());
+        }
     }
 }
 

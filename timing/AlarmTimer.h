@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace timing {
 
@@ -54,6 +55,9 @@ public:
 
 private:
     bool Ticking() const { return enabled_ && interval_ > 0; }
+    void SetAlarm(TickClock::time_point due);
+    void ClearAlarm();
+    // Sets the alarm for the next tick after `now`, unless it is set for it already.
     void SetAlarmAfter(TickClock::time_point now);
 
     Alarm& alarm_;
@@ -66,6 +70,8 @@ private:
     TickClock::time_point gridStart_;
     TickClock::duration gridInterval_{};
     TickClock::time_point nextDue_;
+    // What the alarm is set to: none while clear.
+    std::optional<TickClock::time_point> armedFor_;
     // The handler is running further up this thread's stack.
     bool running_ = false;
     // Cleared when the timer goes, so a handler that destroyed it is not followed by

@@ -3,6 +3,7 @@
 // simulated clock and a recording alarm: every rule in microseconds, with no thread.
 #include "timing/AlarmTimer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -15,11 +16,20 @@ using namespace std::chrono_literals;
 using timing::AlarmTimer;
 using timing::TickClock;
 
-// An alarm that only remembers the instant it was last set to.
+// An alarm that remembers the instant it was last set to, and how often it was set or
+// cleared: each of these is a system call on the platform.
 class RecordingAlarm final : public timing::Alarm {
 public:
-    void Set(TickClock::time_point due) override { due_ = due; }
-    void Clear() override { due_.reset(); }
+    void Set(TickClock::time_point due) override {
+        due_ = due;
+        ++changes_;
+    }
+    void Clear() override {
+        due_.reset();
+        ++changes_;
+    }
+
+    int Changes() const { return changes_; }
 
     // The instant it is set to, in ms after the simulated clock's start; -1 while clear.
     long long DueMs() const {
@@ -31,6 +41,7 @@ public:
 
 private:
     std::optional<TickClock::time_point> due_;
+    int changes_ = 0;
 };
 
 class AlarmTimerTest : public testing::Test {
@@ -184,6 +195,52 @@ TEST_F(AlarmTimerTest, TheHandlerNeverOverlapsItselfAndTheTicksDueMeanwhileAreSk
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(ticks, (std::vector<long long>{10}));
     EXPECT_EQ(alarm_.DueMs(), 40);
+}
+
+// The platform never acknowledges a ring: the timer sets or clears the alarm at each one
+// it hears, which takes the ring back, and a tick on time costs that one change only.
+TEST_F(AlarmTimerTest, EveryRingHeardChangesTheAlarmAndATickOnTimeChangesItOnce) {
+    struct Case {
+        const char* name;
+        long long ringMs;
+        std::function<void()> handler; // runs at the tick
+        long long dueInHandlerMs;                      // -1: clear
+        long long dueAfterMs;
+        int changes;
+    };
+    const Case cases[] = {
+        {"a tick on time: set for the next one before it runs", 25, {}, 50, 50, 1},
+        {"a handler that outlasts the next tick: set past it afterwards", 25,
+         [this] { SetNow(60); }, 50, 75, 2},
+        {"a ring inside the handler: quiet till the handler ends", 25,
+         [this] {
+             SetNow(55);
+             timer_->Ring();
+         },
+         -1, 75, 3},
+        {"an early ring: set again for the same tick", 20, {}, -1, 25, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alarm_ = RecordingAlarm();
+        timer_ = std::make_unique<AlarmTimer>(alarm_, [this] { return now_; });
+        SetNow(0);
+        long long dueInHandler = -1;
+        timer_->SetOnTick([&](TickClock::time_point) {
+            if (c.handler) {
+                c.handler();
+            }
+            dueInHandler = alarm_.DueMs();
+        });
+        timer_->SetInterval(25);
+        timer_->SetEnabled(true);
+        const int changesBefore = alarm_.Changes();
+
+        RingAt(c.ringMs);
+        EXPECT_EQ(dueInHandler, c.dueInHandlerMs);
+        EXPECT_EQ(alarm_.DueMs(), c.dueAfterMs);
+        EXPECT_EQ(alarm_.Changes() - changesBefore, c.changes);
+    }
 }
 
 TEST_F(AlarmTimerTest, ASwitchOffAndOnInsideTheHandlerStartsAFreshPeriodFromThere) {

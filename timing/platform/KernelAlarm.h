@@ -23,12 +23,11 @@ public:
     int Descriptor() const { return fd_; }
 
     // Readable from `due` on (at once if it has passed), in place of any instant set
-    // before; setting it also takes back a ring not yet acknowledged.
+    // before: a descriptor already readable turns unreadable till then, so a ring needs
+    // no read.
     void Set(TickClock::time_point due);
     // Not readable until set again.
     void Clear();
-    // After the descriptor turned readable: makes it unreadable again.
-    void Acknowledge();
 
 private:
     int fd_ = -1;

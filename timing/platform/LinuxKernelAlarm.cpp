@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <sys/timerfd.h>
 #include <system_error>
 #include <time.h>
@@ -49,12 +48,6 @@ void KernelAlarm::Set(TickClock::time_point due) {
 
 void KernelAlarm::Clear() {
     Arm(fd_, timespec{});
-}
-
-void KernelAlarm::Acknowledge() {
-    std::uint64_t expirations = 0;
-    // Non-blocking: a ring already taken back by Set or Clear reads nothing (EAGAIN).
-    [[maybe_unused]] const ssize_t read = ::read(fd_, &expirations, sizeof expirations);
 }
 
 } // namespace timing
