@@ -113,8 +113,7 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
             emit windowShown(window);
             break;
         }
-        FrameMayHaveChanged(*window);
-        break;
+        [[fallthrough]];
     case QEvent::Expose:
         // The frame is known only once the window manager has put it around the window,
         // which is after the window was shown, and may move the window or not.

@@ -222,6 +222,7 @@ TEST_F(AlarmTimerTest, EveryRingHeardChangesTheAlarmAndATickOnTimeChangesItOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        timer_.reset();
         alarm_ = RecordingAlarm();
         timer_ = std::make_unique<AlarmTimer>(alarm_, [this] { return now_; });
         SetNow(0);
