@@ -10,10 +10,9 @@ namespace trainer::history {
 
 namespace {
 
-std::string Truncated(double ms) {
-    return std::to_string(static_cast<std::uint64_t>(ms));
-}
-
+// Every whole-millisecond figure of the history, shown or saved, is rounded the same way:
+// to the nearest, halves up. (The statistics list's average cuts, as the trainer has it;
+// the history is a view of its own and reads best as the nearest millisecond.)
 std::string Rounded(double ms) {
     return std::to_string(static_cast<std::uint64_t>(std::floor(ms + 0.5)));
 }
@@ -33,10 +32,10 @@ std::vector<FigureLine> FigureLines(const RemovalHistory& history) {
     };
     figure(texts::kBest, [&] { return std::to_string(delays.Best()); });
     figure(texts::kMedian, [&] { return Rounded(delays.Median()); });
-    figure(texts::kMean, [&] { return Truncated(delays.Mean()); });
+    figure(texts::kMean, [&] { return Rounded(delays.Mean()); });
     figure(texts::kSpread, [&] { return Rounded(delays.Spread()); });
     figure(texts::kMeanOfLastTen,
-           [&] { return Truncated(delays.MeanOfLast(kRecentCount, delays.Count())); });
+           [&] { return Rounded(delays.MeanOfLast(kRecentCount, delays.Count())); });
     return lines;
 }
 

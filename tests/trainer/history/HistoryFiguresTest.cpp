@@ -47,15 +47,19 @@ TEST(HistoryFigures, FollowFromTheRemovalsDelays) {
         {"an even count's median lies between the middle two, halves up",
          {101, 100},
          0,
-         {"2", "0", "0", "100", "101", "100", "1", "100"}},
-        {"the mean is cut like the statistics' average",
+         {"2", "0", "0", "100", "101", "101", "1", "101"}},
+        {"a mean below the half rounds down",
          {100, 100, 101},
          0,
          {"3", "0", "0", "100", "100", "100", "0", "100"}},
-        {"an even median of equal middles",
+        {"a mean of a half rounds up, like the median",
          {300, 90, 120, 120},
          0,
-         {"4", "0", "0", "90", "120", "157", "83", "157"}},
+         {"4", "0", "0", "90", "120", "158", "83", "158"}},
+        {"means above the half round up, not cut",
+         {370, 370, 370, 370, 370, 370, 370, 370, 370, 366},
+         0,
+         {"10", "0", "0", "366", "370", "370", "1", "370"}},
         {"early cures only", {}, 3, {"0", "3", "0", "—", "—", "—", "—", "—"}},
         {"the last ten leave out the first two",
          {1000, 1000, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
@@ -108,7 +112,7 @@ TEST(HistoryFigures, OfTenThousandRemovals) {
     // 1 to 10 000: mean and median 5000.5, spread sqrt((10000² - 1) / 12) = 2886.75,
     // the last ten from 9991 to 10 000 with mean 9995.5.
     EXPECT_EQ(Values(history),
-              (std::vector<std::string>{"10000", "0", "0", "1", "5001", "5000", "2887", "9995"}));
+              (std::vector<std::string>{"10000", "0", "0", "1", "5001", "5001", "2887", "9996"}));
     EXPECT_EQ(history.Delays().Total(), 50'005'000U);
 }
 
