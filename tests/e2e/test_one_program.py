@@ -4,6 +4,7 @@
 import configparser
 import os
 import signal
+import subprocess
 import types
 
 from harness import TrainerTestCase, frontends_only
@@ -15,6 +16,15 @@ EXIT_TIMEOUT = 5.0
 RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
 
 
+def russian_locale_missing():
+    """Without the locale the C library quietly falls back to C: a decimal-comma case would
+    then check nothing."""
+    names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if any(name.lower().replace("-", "") == "ru_ru.utf8" for name in names):
+        return None
+    return "the ru_RU.UTF-8 locale is not generated here (scripts/install-deps.sh makes it)"
+
+
 def stored_settings(path):
     stored = configparser.ConfigParser()
     stored.read(path, encoding="utf-8")
@@ -23,6 +33,12 @@ def stored_settings(path):
 
 
 class OneProgramAtATime(TrainerTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if problem := russian_locale_missing():
+            raise AssertionError(problem)
+
     def main_windows_shown(self):
         """The viewable main windows on the desktop, of any program."""
         found = self.xt.run("xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$",

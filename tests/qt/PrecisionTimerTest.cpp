@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -32,10 +34,24 @@ void KeepBusyFor(std::chrono::milliseconds duration) {
     }
 }
 
-int ThreadsOfThisProcess() {
+// The threads of this process that carry its own name: a thread started with
+// std::thread or pthread_create inherits it, while the platform's helper threads
+// (QThread's, glib's, D-Bus's) name themselves and may come and go at any time.
+std::set<std::string> UnnamedThreads() {
+    std::ifstream self("/proc/self/comm");
+    std::string ownName;
+    std::getline(self, ownName);
+    std::set<std::string> unnamed;
     std::error_code error;
-    const auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
-    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == ownName) {
+            unnamed.insert(task.path().filename().string());
+        }
+    }
+    return unnamed;
 }
 
 TEST(PrecisionTimer, RunsItsHandlerOnTheOwnersThreadWithEachTicksGridInstantNeverEarly) {
@@ -50,13 +66,16 @@ TEST(PrecisionTimer, RunsItsHandlerOnTheOwnersThreadWithEachTicksGridInstantNeve
         }
     });
     timer->SetInterval(10);
-    const Clock::time_point switchedOn = Clock::now();
+    // The timer reads its start somewhere inside the switch on: a preemption there moves
+    // it, so the first tick is bounded by the instants around the call, not one of them.
+    const Clock::time_point beforeSwitchOn = Clock::now();
     timer->SetEnabled(true);
+    const Clock::time_point afterSwitchOn = Clock::now();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dues.size() >= 10; }, 5000));
     EXPECT_EQ(wrong, 0);
     // On the grid of the switch on: one full interval after it, then whole intervals.
-    EXPECT_GE(dues.front() - switchedOn, 10ms);
-    EXPECT_LT(dues.front() - switchedOn, 11ms);
+    EXPECT_GE(dues.front() - beforeSwitchOn, 10ms);
+    EXPECT_LE(dues.front() - afterSwitchOn, 10ms);
     for (std::size_t i = 1; i < dues.size(); ++i) {
         EXPECT_EQ((dues[i] - dues.front()) % 10ms, Clock::duration::zero()) << "tick " << i;
         EXPECT_GT(dues[i], dues[i - 1]);
@@ -70,10 +89,10 @@ TEST(PrecisionTimer, TicksWithNoThreadOfItsOwn) {
     timer->SetOnTick([&](Clock::time_point) { ++ticks; });
     timer->SetInterval(5);
     QTest::qWait(1);
-    const int threadsBefore = ThreadsOfThisProcess();
+    const std::set<std::string> threadsBefore = UnnamedThreads();
     timer->SetEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
-    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+    EXPECT_EQ(UnnamedThreads(), threadsBefore);
 }
 
 // The one thing switching on asks of the system for the UI thread, instead of a
@@ -114,10 +133,9 @@ TEST(PrecisionTimer, NoTickRunsAfterASwitchOffEvenOneAlreadyDue) {
     int ticks = 0;
     timer.SetOnTick([&](Clock::time_point) { ++ticks; });
     timer.SetInterval(2);
-    const Clock::time_point switchedOn = Clock::now();
     timer.SetEnabled(true);
+    // The first tick falls due meanwhile, and its wake-up waits for the event loop.
     KeepBusyFor(5ms);
-    ASSERT_GE(Clock::now() - switchedOn, 2ms) << "the first tick is due, not yet served";
     timer.SetEnabled(false);
     QTest::qWait(20);
     EXPECT_EQ(ticks, 0);

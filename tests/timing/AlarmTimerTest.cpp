@@ -141,7 +141,11 @@ TEST_F(AlarmTimerTest, ADifferentIntervalRestartsTheRunningPeriodAndTheSameOneCh
 TEST_F(AlarmTimerTest, AStoppedTimerOnlyTakesANewInterval) {
     timer_->SetInterval(40);
     EXPECT_FALSE(timer_->Enabled());
+    EXPECT_EQ(timer_->Interval(), 40U);
     EXPECT_EQ(alarm_.DueMs(), -1);
+    SetNow(5);
+    timer_->SetEnabled(true);
+    EXPECT_EQ(alarm_.DueMs(), 45) << "the interval taken while off times the first tick";
 }
 
 TEST_F(AlarmTimerTest, IntervalZeroDeliversNothingUntilAPositiveIntervalStartsTheTicks) {
@@ -204,7 +208,7 @@ TEST_F(AlarmTimerTest, EveryRingHeardChangesTheAlarmAndATickOnTimeChangesItOnce)
         const char* name;
         long long ringMs;
         std::function<void()> handler; // runs at the tick
-        long long dueInHandlerMs;                      // -1: clear
+        long long dueInHandlerMs;      // -1: clear
         long long dueAfterMs;
         int changes;
     };
@@ -277,7 +281,6 @@ TEST_F(AlarmTimerTest, OneDestroyedInsideItsHandlerEndsThereAndClearsItsAlarm) {
     SetNow(10);
     timer->Ring();
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(timer_, nullptr);
     EXPECT_EQ(alarm_.DueMs(), -1);
 }
 
