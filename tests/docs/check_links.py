@@ -5,6 +5,7 @@ that exists and, where it names a section of a Markdown file (#anchor), at a hea
 that is there. Prints each broken link as <file>:<line>: <target> (<why>) and fails."""
 
 import argparse
+import functools
 import re
 import sys
 import unicodedata
@@ -22,8 +23,9 @@ HEADING = re.compile(r"^ {0,3}#{1,6}\s+(.*?)\s*#*\s*$")
 SCHEME = re.compile(r"^[a-zA-Z][a-zA-Z0-9+.-]*:")
 
 
-def prose_lines(text):
-    """The lines outside fenced code blocks, with their numbers and code spans blanked."""
+def prose_lines(text, blank_code_spans=True):
+    """The lines outside fenced code blocks, with their numbers (and code spans blanked:
+    a link inside one is an example, not a link)."""
     fence = None
     for number, line in enumerate(text.splitlines(), start=1):
         opening = FENCE.match(line)
@@ -34,7 +36,9 @@ def prose_lines(text):
             if opening and opening.group(1)[0] == fence[0] and len(opening.group(1)) >= len(fence):
                 fence = None
             continue
-        yield number, CODE_SPAN.sub(lambda span: " " * len(span.group(0)), line)
+        if blank_code_spans:
+            line = CODE_SPAN.sub(lambda span: " " * len(span.group(0)), line)
+        yield number, line
 
 
 def slug(heading):
@@ -52,20 +56,21 @@ def slug(heading):
     return "".join(kept)
 
 
-def anchors(path, cache={}):
-    if path not in cache:
-        seen = {}
-        found = set()
-        for _, line in prose_lines(path.read_text(encoding="utf-8")):
-            heading = HEADING.match(line)
-            if not heading:
-                continue
-            base = slug(heading.group(1))
-            count = seen.get(base, 0)
-            seen[base] = count + 1
-            found.add(base if count == 0 else f"{base}-{count}")
-        cache[path] = found
-    return cache[path]
+@functools.lru_cache(maxsize=None)
+def anchors(path):
+    """The anchors of a Markdown file's headings; a repeated one gets -1, -2… as on GitHub."""
+    seen = {}
+    found = set()
+    # A heading's code spans are part of its anchor: `name` gives "name".
+    for _, line in prose_lines(path.read_text(encoding="utf-8"), blank_code_spans=False):
+        heading = HEADING.match(line)
+        if not heading:
+            continue
+        base = slug(heading.group(1))
+        count = seen.get(base, 0)
+        seen[base] = count + 1
+        found.add(base if count == 0 else f"{base}-{count}")
+    return frozenset(found)
 
 
 def targets(text):
