@@ -5,6 +5,7 @@
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryTexts.h"
 #include "win32/Dpi.h"
+#include "win32/ErrorBox.h"
 #include "win32/HistoryPainting.h"
 #include "win32/PaintBuffer.h"
 #include "win32/ScreenFit.h"
@@ -239,7 +240,8 @@ void HistoryWindow::AskWhereToSave() {
     }
     const std::wstring path(file.data());
     if (const std::string problem = SaveTo(path); !problem.empty()) {
-        const std::wstring text = Widen(texts::kSaveFailed) + L" " + path + L":\n" + Widen(problem);
+        const std::wstring text = error_box::BreakLongWords(Widen(texts::kSaveFailed) + L" " +
+                                                            path + L":\n" + Widen(problem));
         MessageBoxW(Handle(), text.c_str(), Widen(texts::kWindowTitle).c_str(),
                     MB_OK | MB_ICONWARNING);
     }
