@@ -243,7 +243,9 @@ std::vector<RECT> ChartLabelBoxes(const trainer::history::RemovalHistory& histor
 
 // Dragged as small as it goes, at 100 and at 150 %, the window stops where its parts
 // still keep apart: the figures beside the chart and above the button, and the chart
-// large enough for its labels.
+// large enough for its labels. Here only the monitor's DPI changes, the system's stays
+// at 96, whose font comes out a pixel shorter at 150 % than a system at 144 dpi makes it
+// (ScaledLayoutTest).
 TEST(HistoryWindow, StopsAtASizeWhereNothingOverlaps) {
     struct Case {
         UINT dpi;
