@@ -170,8 +170,7 @@ HistoryWindow::Places HistoryWindow::Layout() const {
 SIZE HistoryWindow::LeastClientSize() const {
     const LONG margin = dpi::Scale(kMargin, dpi_);
     const SIZE button = dpi::Scale(kButtonSize, dpi_);
-    const auto figureCount =
-        static_cast<LONG>(trainer::history::FigureLines(history_).size());
+    const auto figureCount = static_cast<LONG>(trainer::history::FigureLines(history_).size());
     // The chart beside the figures, and under the strip the taller of the chart and the
     // figures above the button, each with the margins Layout keeps around them.
     const LONG chartWidth = trainer::history::kLeastChartWidthInLines * textHeight_;

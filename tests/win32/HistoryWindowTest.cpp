@@ -208,8 +208,8 @@ void FillWithABusyRun(trainer::history::RemovalHistory& history) {
 }
 
 // The chart's labels at `area`, in the button's font (the window's), as boxes.
-std::vector<RECT> ChartLabelBoxes(const trainer::history::RemovalHistory& history,
-                                  HWND button, int width, int height) {
+std::vector<RECT> ChartLabelBoxes(const trainer::history::RemovalHistory& history, HWND button,
+                                  int width, int height) {
     HDC dc = GetDC(button);
     const HGDIOBJ old =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
@@ -262,9 +262,9 @@ TEST(HistoryWindow, StopsAtASizeWhereNothingOverlaps) {
     const HistoryWindow window(history);
     const HWND button = GetWindow(window.Handle(), GW_CHILD);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const COLORREF chartFill =
-        RGB(trainer::history::colours::kBackground.red, trainer::history::colours::kBackground.green,
-            trainer::history::colours::kBackground.blue);
+    const COLORREF chartFill = RGB(trainer::history::colours::kBackground.red,
+                                   trainer::history::colours::kBackground.green,
+                                   trainer::history::colours::kBackground.blue);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         const RECT suggested{0, 0, 1200, 900};
