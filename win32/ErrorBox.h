@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 // The application's default exception handler. Every window procedure of the program
@@ -19,6 +20,15 @@ using ModalHook = std::function<void(bool boxOpen)>;
 // The box's owner window and the hook; until then a box has no owner.
 void Install(HWND owner, ModalHook hook);
 void Uninstall();
+
+// A message box's text with every run of more than kLineLength characters without a
+// space (a long path) broken into lines, after a folder's separator, a hyphen or an
+// underscore where there is one:
+// a message box wraps its text at spaces only, and widens itself for a longer word, past
+// the screen's edge when the word is long enough.
+// Forty characters fit the narrowest box, Wine's, in its font at any scaling.
+inline constexpr std::size_t kLineLength = 40;
+std::wstring BreakLongWords(std::wstring_view text);
 
 // Shows the exception being handled; call it from inside a catch block. Never throws.
 void ReportCurrentException() noexcept;

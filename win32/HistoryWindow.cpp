@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "win32/HistoryWindow.h"
 
+#include "trainer/history/ChartLayout.h"
 #include "trainer/history/HistoryCsv.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryTexts.h"
 #include "win32/Dpi.h"
+#include "win32/ErrorBox.h"
 #include "win32/HistoryPainting.h"
 #include "win32/PaintBuffer.h"
 #include "win32/ScreenFit.h"
@@ -26,6 +28,7 @@ constexpr SIZE kStartingSize{720, 480};
 constexpr SIZE kButtonSize{90, 25};
 constexpr int kFontHeight = 11;
 constexpr int kLineGap = 4; // between the figures' lines, beyond the font's height
+constexpr int kStripLines = 7;
 constexpr int kSaveButton = 100;
 
 } // namespace
@@ -87,7 +90,8 @@ void HistoryWindow::MakeFont() {
     HGDIOBJ old = SelectObject(dc, font_.Handle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    lineHeight_ = static_cast<int>(metrics.tmHeight) + dpi::Scale(kLineGap, dpi_);
+    textHeight_ = static_cast<int>(metrics.tmHeight);
+    lineHeight_ = textHeight_ + dpi::Scale(kLineGap, dpi_);
     // Room for the longest name and a value of seven digits.
     figuresWidth_ = 0;
     for (const trainer::history::FigureLine& line : trainer::history::FigureLines(history_)) {
@@ -153,7 +157,7 @@ HistoryWindow::Places HistoryWindow::Layout() const {
     GetClientRect(Handle(), &client);
     const LONG margin = dpi::Scale(kMargin, dpi_);
     const SIZE button = dpi::Scale(kButtonSize, dpi_);
-    const LONG stripBottom = margin + 7 * lineHeight_;
+    const LONG stripBottom = margin + kStripLines * lineHeight_;
     const LONG figuresLeft = std::max<LONG>(client.right - margin - figuresWidth_, margin);
     const LONG bottom = std::max<LONG>(client.bottom - margin, stripBottom + margin);
     return {{margin, margin, client.right - margin, stripBottom},
@@ -161,6 +165,27 @@ HistoryWindow::Places HistoryWindow::Layout() const {
             {figuresLeft, stripBottom + margin, client.right - margin, bottom - button.cy},
             {client.right - margin - button.cx, bottom - button.cy, client.right - margin,
              bottom}};
+}
+
+SIZE HistoryWindow::LeastClientSize() const {
+    const LONG margin = dpi::Scale(kMargin, dpi_);
+    const SIZE button = dpi::Scale(kButtonSize, dpi_);
+    const auto figureCount = static_cast<LONG>(trainer::history::FigureLines(history_).size());
+    // The chart beside the figures, and under the strip the taller of the chart and the
+    // figures above the button, each with the margins Layout keeps around them.
+    const LONG chartWidth = trainer::history::kLeastChartWidthInLines * textHeight_;
+    const LONG chartHeight = trainer::history::kLeastChartHeightInLines * textHeight_;
+    return {3 * margin + chartWidth + figuresWidth_,
+            3 * margin + kStripLines * lineHeight_ +
+                std::max(chartHeight, figureCount * lineHeight_ + button.cy)};
+}
+
+void HistoryWindow::LimitSize(MINMAXINFO& limits) const {
+    const SIZE client = LeastClientSize();
+    RECT outer{0, 0, client.cx, client.cy};
+    dpi::AdjustWindowRect(outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi_);
+    limits.ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -174,6 +199,12 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return Window::HandleMessage(message, wParam, lParam);
     case WM_SIZE:
         PlaceButton(TRUE);
+        return 0;
+    case WM_GETMINMAXINFO:
+        // Before the font is made, while the window is being created, there is no limit.
+        if (textHeight_ > 0) {
+            LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        }
         return 0;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
@@ -239,7 +270,8 @@ void HistoryWindow::AskWhereToSave() {
     }
     const std::wstring path(file.data());
     if (const std::string problem = SaveTo(path); !problem.empty()) {
-        const std::wstring text = Widen(texts::kSaveFailed) + L" " + path + L":\n" + Widen(problem);
+        const std::wstring text = error_box::BreakLongWords(Widen(texts::kSaveFailed) + L" " +
+                                                            path + L":\n" + Widen(problem));
         MessageBoxW(Handle(), text.c_str(), Widen(texts::kWindowTitle).c_str(),
                     MB_OK | MB_ICONWARNING);
     }

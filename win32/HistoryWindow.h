@@ -48,6 +48,10 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     Places Layout() const;
+    // The least client size at which Layout's places and what is drawn in them keep
+    // apart.
+    SIZE LeastClientSize() const;
+    void LimitSize(MINMAXINFO& limits) const;
     // The font at the window's DPI, and what the layout measures in it.
     void MakeFont();
     void ChangeDpi(UINT dpi, const RECT* suggested);
@@ -60,6 +64,7 @@ private:
     const trainer::history::RemovalHistory& history_;
     UINT dpi_;
     Font font_;
+    int textHeight_ = 0;
     int lineHeight_ = 0;
     int figuresWidth_ = 0;
     HWND saveButton_ = nullptr;

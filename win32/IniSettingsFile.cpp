@@ -82,12 +82,6 @@ trainer::MoveAside IniSettingsFile::MoveAsideTo(const std::string& suffix, std::
 }
 
 std::string IniSettingsFile::WriteWhole(const std::string& text) {
-    // Windows refuses to move a file over a read-only one, which says the user wants
-    // it left as it is; Wine would replace it. Asked first, so both leave it.
-    const DWORD attributes = GetFileAttributesW(path_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return SystemErrorText(ERROR_ACCESS_DENIED) + ": the file is read-only";
-    }
     const std::wstring folder = FolderOf(path_);
     if (!folder.empty() && CreateDirectoryW(folder.c_str(), nullptr) == FALSE &&
         GetLastError() != ERROR_ALREADY_EXISTS) {

@@ -6,9 +6,7 @@
 #include <string>
 
 // The program's settings file, an INI file, with Windows' own file functions. It is
-// written whole: a new file beside the old one, flushed to the disk, then moved over the
-// old one, so a crash or a power cut leaves either the old file or the new one, never
-// half of one.
+// written whole, as WriteFileWhole writes.
 class IniSettingsFile final : public trainer::SettingsFile {
 public:
     explicit IniSettingsFile(std::wstring path);

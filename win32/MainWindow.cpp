@@ -186,6 +186,17 @@ void MainWindow::LayOutControls() {
     }
 }
 
+void MainWindow::ClipRepeatBox(HDC dc) const {
+    // The repeat box reaches a few pixels into the pause edit beside it, and a check box
+    // fills all of its rectangle before it draws itself, whenever it changes look
+    // (focus, hover, a click), with the parent's clipping, not its own: there it would
+    // paint over the edit's border and digit. It paints around the edit.
+    RECT edit{};
+    GetWindowRect(pauseEdit_->Handle(), &edit);
+    MapWindowPoints(nullptr, cbDoCast_, reinterpret_cast<POINT*>(&edit), 2);
+    ExcludeClipRect(dc, edit.left, edit.top, edit.right, edit.bottom);
+}
+
 void MainWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
     dpi_ = dpi;
     font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
@@ -288,6 +299,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         // The repeat box: yellow text on the window's black.
         HDC dc = reinterpret_cast<HDC>(wParam);
+        if (reinterpret_cast<HWND>(lParam) == cbDoCast_ && pauseEdit_ != nullptr) {
+            ClipRepeatBox(dc);
+        }
         SetTextColor(dc, kYellow);
         SetBkColor(dc, RGB(0, 0, 0));
         return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));

@@ -62,6 +62,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
     void LayOutControls();
+    void ClipRepeatBox(HDC dc) const;
     // Lays the window out at a new DPI, at the system's suggested place when it gives one.
     void ChangeDpi(UINT dpi, const RECT* suggested);
     void OnCommand(int controlId, int notification);

@@ -2,9 +2,12 @@
 #include "win32/HistoryWindow.h"
 
 #include "TemporaryFolder.h"
+#include "trainer/history/ChartLayout.h"
 #include "trainer/history/Colours.h"
 #include "win32/MainWindow.h"
+#include "win32/Utf16.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -147,6 +150,173 @@ TEST(HistoryWindow, FollowsTheScalingOfTheMonitorItIsOn) {
         ReleaseDC(button, dc);
         // The character's height, without its internal leading.
         EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, change.fontHeight, 1);
+    }
+}
+
+// The window's content as it paints it, pixel by pixel as COLORREFs, row by row.
+struct Painting {
+    int width;
+    int height;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+Painting PaintingOf(const HistoryWindow& window) {
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    window.PaintOn(dc);
+    GdiFlush();
+    Painting painting{client.right, client.bottom, {}};
+    const auto* dib = static_cast<const DWORD*>(bits);
+    for (long i = 0; i < static_cast<long>(client.right) * client.bottom; ++i) {
+        painting.pixels.push_back(RGB((dib[i] >> 16) & 0xFF, (dib[i] >> 8) & 0xFF, dib[i] & 0xFF));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return painting;
+}
+
+// A run whose every label is as wide as it gets: removals up to 9999 ms over 150 events,
+// early cures and landings not removed among them.
+void FillWithABusyRun(trainer::history::RemovalHistory& history) {
+    trainer::TickCount at = kStart;
+    for (std::uint32_t i = 0; i < 150; ++i) {
+        at += 6000;
+        if (i % 10 == 3) {
+            history.CureTooEarly(at);
+        } else if (i % 10 == 7) {
+            history.DotLanded(at);
+        } else {
+            Remove(history, at, (i * 397) % 9999 + 1);
+        }
+    }
+}
+
+// The chart's labels at `area`, in the button's font (the window's), as boxes.
+std::vector<RECT> ChartLabelBoxes(const trainer::history::RemovalHistory& history, HWND button,
+                                  int width, int height) {
+    HDC dc = GetDC(button);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE digit{};
+    GetTextExtentPoint32W(dc, L"0", 1, &digit);
+    const trainer::history::ChartDrawing chart = trainer::history::LayOutChart(
+        history, {width, height, static_cast<int>(metrics.tmHeight), static_cast<int>(digit.cx)});
+    std::vector<trainer::history::Label> labels = chart.delayLabels;
+    labels.insert(labels.end(), chart.eventLabels.begin(), chart.eventLabels.end());
+    labels.push_back(chart.unit);
+    std::vector<RECT> boxes;
+    for (const trainer::history::Label& label : labels) {
+        const std::wstring text = Widen(label.text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        int x = label.at.x - size.cx / 2;
+        int y = label.at.y - size.cy / 2;
+        if (label.anchor == trainer::history::Anchor::TopCenter) {
+            y = label.at.y;
+        } else if (label.anchor == trainer::history::Anchor::RightMiddle) {
+            x = label.at.x - size.cx;
+        }
+        boxes.push_back({x, y, x + size.cx, y + size.cy});
+    }
+    SelectObject(dc, old);
+    ReleaseDC(button, dc);
+    return boxes;
+}
+
+// Dragged as small as it goes, at 100 and at 150 %, the window stops where its parts
+// still keep apart: the figures beside the chart and above the button, and the chart
+// large enough for its labels. Here only the monitor's DPI changes, the system's stays
+// at 96, whose font comes out a pixel shorter at 150 % than a system at 144 dpi makes it
+// (ScaledLayoutTest).
+TEST(HistoryWindow, StopsAtASizeWhereNothingOverlaps) {
+    struct Case {
+        UINT dpi;
+        // 20 x 10 lines of text for the chart, the figures' width beside it, the strip's
+        // seven lines and the figures' eight above the button, the margins around them.
+        SIZE leastClient;
+    };
+    const Case cases[] = {
+        {96, {448, 289}},
+        {144, {701, 460}},
+    };
+    trainer::history::RemovalHistory history(kStart);
+    FillWithABusyRun(history);
+    const HistoryWindow window(history);
+    const HWND button = GetWindow(window.Handle(), GW_CHILD);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF chartFill = RGB(trainer::history::colours::kBackground.red,
+                                   trainer::history::colours::kBackground.green,
+                                   trainer::history::colours::kBackground.blue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const RECT suggested{0, 0, 1200, 900};
+        SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        SetWindowPos(window.Handle(), nullptr, 0, 0, 40, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(window.Handle(), &client);
+        EXPECT_NEAR(client.right, c.leastClient.cx, 2);
+        EXPECT_NEAR(client.bottom, c.leastClient.cy, 2);
+
+        const Painting painting = PaintingOf(window);
+        RECT place{};
+        GetWindowRect(button, &place);
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        int hidden = 0;
+        for (int y = place.top; y < place.bottom; ++y) {
+            for (int x = place.left; x < place.right; ++x) {
+                hidden += painting.At(x, y) != face ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(hidden, 0) << "pixels of the figures or the chart under the button";
+
+        // The chart's place: its fill, from the bottom left corner inside the margin, to
+        // the right along its last row (below the labels) and up its last column.
+        const int margin = MulDiv(8, static_cast<int>(c.dpi), 96);
+        const int bottom = client.bottom - margin - 1;
+        ASSERT_EQ(painting.At(margin, bottom), chartFill);
+        int right = margin;
+        while (right < client.right && painting.At(right, bottom) == chartFill) {
+            ++right;
+        }
+        int top = bottom;
+        while (top > 0 && painting.At(right - 1, top) == chartFill) {
+            --top;
+        }
+        const int width = right - margin;
+        const int height = bottom - top;
+        const std::vector<RECT> boxes = ChartLabelBoxes(history, button, width, height);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].left, 0) << "label " << i;
+            EXPECT_GE(boxes[i].top, 0) << "label " << i;
+            EXPECT_LE(boxes[i].right, width) << "label " << i;
+            EXPECT_LE(boxes[i].bottom, height) << "label " << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                RECT common{};
+                EXPECT_FALSE(IntersectRect(&common, &boxes[i], &boxes[j]))
+                    << "labels " << i << " and " << j << " overprint";
+            }
+        }
+        // Beside the chart, the figures: nothing of the chart reaches past its place.
+        EXPECT_LT(right, client.right - margin);
     }
 }
 

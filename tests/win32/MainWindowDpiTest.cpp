@@ -1,29 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The main window dragged onto a monitor with another scaling: it takes the place the
 // system suggests and lays itself out at the new DPI, and back.
+#include "NoMainWindowEvents.h"
 #include "win32/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-MainWindowEvents NoEvents() {
-    MainWindowEvents events;
-    events.shown = [] {};
-    events.repeatToggled = [](bool) {};
-    events.pauseChanged = [](int) {};
-    events.mobCastTimeChanged = [](double) {};
-    events.cureCastTimeChanged = [](double) {};
-    events.reuseTimeChanged = [](double) {};
-    events.resetClicked = [] {};
-    events.copyClicked = [] {};
-    events.minimizedChanged = [](bool) {};
-    events.screensChanged = [] {};
-    events.moved = [] {};
-    events.placed = [] {};
-    events.closed = [] {};
-    return events;
-}
 
 // What the system sends a window whose monitor's scaling changed: a place at `topLeft`
 // for the client area `clientSize` in the frame the window has.

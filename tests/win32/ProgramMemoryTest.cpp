@@ -203,11 +203,13 @@ TEST_F(SettingsFolder, AFailedWriteIsSaidOnceAndLeavesTheOldFileWhole) {
              Store(path, "[Settings]\r\nPause=7\r\n");
              SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
          }},
-        // Where the new file would be written, a folder: nothing can be written there.
+        // Every name the new file could have beside it taken, by folders.
         {"no new file can be written", In(L"no-new.ini"),
          [](const std::wstring& path) {
              Store(path, "[Settings]\r\nPause=7\r\n");
-             CreateDirectoryW((path + L".new").c_str(), nullptr);
+             for (int n = 1; n <= 100; ++n) {
+                 CreateDirectoryW((path + L".~" + std::to_wstring(n) + L".tmp").c_str(), nullptr);
+             }
          }},
     };
     for (const Case& c : cases) {
@@ -225,18 +227,21 @@ TEST_F(SettingsFolder, AFailedWriteIsSaidOnceAndLeavesTheOldFileWhole) {
     }
 }
 
-TEST_F(SettingsFolder, ANewFileLeftByACrashIsNeitherReadNorInTheWay) {
-    // A write cut short after its new file was begun: the old file is still the file.
+TEST_F(SettingsFolder, FilesNamedLikeANewOneAreNeitherReadNorTouched) {
+    // The user's own file, and a write cut short after its new file was begun: the old
+    // file is still the file, and neither of the others is the program's to change.
     const std::wstring path = In(L"cure-trainer.ini");
     Store(path, "[Settings]\r\nPause=7\r\n");
-    Store(path + L".new", "[Settings]\r\nPau");
+    Store(path + L".new", "[Settings]\r\nPause=3\r\n");
+    Store(path + L".~1.tmp", "[Settings]\r\nPau");
     EXPECT_EQ(Recall(path).state.Pause, 7);
 
     ProgramMemory memory(path, [](const std::string& line) { ADD_FAILURE() << line; });
     memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens);
     memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
     EXPECT_EQ(Recall(path).state.Pause, 8);
-    EXPECT_FALSE(Stored(path + L".new"));
+    EXPECT_EQ(Stored(path + L".new"), std::optional<std::string>("[Settings]\r\nPause=3\r\n"));
+    EXPECT_EQ(Stored(path + L".~1.tmp"), std::optional<std::string>("[Settings]\r\nPau"));
 }
 
 // Another program (a virus scanner, a backup tool) holds the file open with no sharing

@@ -53,16 +53,19 @@ struct ScaledSizes {
     SIZE charBar;
     int cureButtonHeight;
     SIZE historyOuter;
+    SIZE historyLeastClient;
 };
 
 // The design's client areas (the main window 586 x 259, the bars 236 x 24 and
 // 234 x 25, the cure button's window 41 high) and the removal history's outer size
-// (720 x 480) times DPI / 96, rounded.
+// (720 x 480) times DPI / 96, rounded; and the least client size the history can be
+// made, where its parts keep apart: laid out in lines of its text, which do not scale
+// exactly with the DPI.
 constexpr ScaledSizes kExpected[] = {
-    {96, {586, 259}, {236, 24}, {234, 25}, 41, {720, 480}},
-    {120, {733, 324}, {295, 30}, {293, 31}, 51, {900, 600}},
-    {144, {879, 389}, {354, 36}, {351, 38}, 62, {1080, 720}},
-    {192, {1172, 518}, {472, 48}, {468, 50}, 82, {1440, 960}},
+    {96, {586, 259}, {236, 24}, {234, 25}, 41, {720, 480}, {448, 289}},
+    {120, {733, 324}, {295, 30}, {293, 31}, 51, {900, 600}, {591, 376}},
+    {144, {879, 389}, {354, 36}, {351, 38}, 62, {1080, 720}, {701, 449}},
+    {192, {1172, 518}, {472, 48}, {468, 50}, 82, {1440, 960}, {915, 593}},
 };
 
 // The cure button's window is 87 design pixels wide outside: its client area is what
@@ -152,6 +155,23 @@ TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
                ClientSize(cureButton_));
     ExpectSize("the removal history's window", HistoryClientSize(expected->historyOuter, RequestedDpi()),
                ClientSize(history_));
+}
+
+// Dragged as small as it goes, the history stops where its parts keep apart, at this
+// scaling's size.
+TEST_F(ScaledProgram, HistoryStopsAtItsLeastSize) {
+    const auto expected =
+        std::find_if(std::begin(kExpected), std::end(kExpected),
+                     [](const ScaledSizes& row) { return row.dpi == RequestedDpi(); });
+    ASSERT_NE(expected, std::end(kExpected));
+    RECT before{};
+    GetWindowRect(history_, &before);
+    constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(history_, nullptr, 0, 0, 40, 20, kResizeOnly);
+    const SIZE least = ClientSize(history_);
+    SetWindowPos(history_, nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+                 kResizeOnly);
+    ExpectSize("the history at its least", expected->historyLeastClient, least);
 }
 
 struct ControlFont {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TemporaryFolder.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace {
@@ -48,6 +49,23 @@ TemporaryFolder::~TemporaryFolder() {
 
 std::wstring TemporaryFolder::In(const std::wstring& name) const {
     return path_ + L"\\" + name;
+}
+
+std::vector<std::wstring> TemporaryFolder::Names() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..") {
+                names.push_back(name);
+            }
+        } while (FindNextFileW(search, &found) != FALSE);
+        FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool StoreFile(const std::wstring& path, const std::string& bytes) {

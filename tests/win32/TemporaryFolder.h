@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A folder of its own under the system's temporary folder, removed with all that is in
 // it (read-only files too) when the object goes.
@@ -16,6 +17,8 @@ public:
     bool Made() const { return made_; }
     // The path of `name` in the folder.
     std::wstring In(const std::wstring& name) const;
+    // The names of what the folder holds, sorted.
+    std::vector<std::wstring> Names() const;
 
 private:
     std::wstring path_;

@@ -31,6 +31,10 @@ struct ChartDrawing {
     std::vector<Point> notRemoved;
 };
 
+// The least area, in lines of the chart's text, at which its labels have room apart.
+inline constexpr int kLeastChartWidthInLines = 20;
+inline constexpr int kLeastChartHeightInLines = 10;
+
 ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area);
 
 } // namespace trainer::history
