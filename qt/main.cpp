@@ -4,9 +4,11 @@
 #include "qt/PlatformChoice.h"
 #include "qt/Program.h"
 #include "qt/ProgramLook.h"
+#include "qt/QtTranslations.h"
 #include "qt/SingleProgram.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ApplyProgramLook();
+    const std::unique_ptr<QTranslator> qtTexts = InstallQtTranslations(QLocale::system());
     fontConfig.Wait();
     // Names the folder of the settings file.
     QCoreApplication::setApplicationName(QStringLiteral("cure-trainer"));

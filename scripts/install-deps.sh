@@ -11,6 +11,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libfontconfig-dev libxcb1-dev
     libgtest-dev libgmock-dev
+    # Qt's own Russian texts, which the program loads (its file dialog)
+    qt6-translations-l10n
     # fonts with Cyrillic: without any font Qt draws text as nothing
     fonts-dejavu-core fonts-liberation2
     # the desktop the end-to-end tests drive
