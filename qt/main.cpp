@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("cure-trainer"));
     // The floating windows show themselves as they are created; the main window, and
     // with it the trainer's starting state, comes when the event loop starts.
+    ProgramMemory::KeepQtsFileDialogStateBeside(ProgramMemory::StandardPath());
     Program running(ProgramMemory::StandardPath());
     program = &running;
     running.Show();
