@@ -17,11 +17,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -136,7 +138,8 @@ QString TakeFailureBox(QWidget& window) {
     if (box == nullptr) {
         return {};
     }
-    const QString text = box->text();
+    // Without the zero-width spaces that let a long name wrap.
+    const QString text = box->text().remove(QChar(0x200B));
     box->accept();
     delete box;
     return text;
@@ -190,6 +193,41 @@ TEST_F(HistoryWindowTest, SaysWhyItCannotSaveInItsOwnWords) {
                    row.reason)
                       .toStdString());
     }
+}
+
+// A message box breaks its lines only where a line may break: a long file name, which
+// offers none, was cut at the box's edge.
+TEST_F(HistoryWindowTest, ALongPathInTheFailureBoxIsWrappedWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString(230, QChar(u'ф')) + QStringLiteral(".csv"));
+    EXPECT_FALSE(window.SaveTo(path));
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("saveFailedBox"));
+    ASSERT_NE(box, nullptr);
+    QApplication::processEvents();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->wordWrap());
+
+    const int width = label->contentsRect().width();
+    int lines = 0;
+    for (const QString& paragraph : label->text().split(u'\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap); // as the label lays it out
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            EXPECT_LE(line.naturalTextWidth(), width) << "line " << lines << " cut";
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    EXPECT_GE(lines, 3) << "the name wrapped";
+    EXPECT_LE(label->heightForWidth(width), label->height()) << "every line shown";
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    EXPECT_TRUE(TakeFailureBox(window).contains(path));
 }
 
 TEST_F(HistoryWindowTest, SaysAFileItMayNotWriteIsReadOnly) {
