@@ -138,12 +138,12 @@ QMessageBox* HistoryWindow::Save(const QString& path) {
         emit savedIn(saveFolder_);
         return nullptr;
     }
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, windowTitle(),
-        BreakableText(FromUtf8(texts::kSaveFailed) + QStringLiteral(" ") +
-                      QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
-                      SaveProblem(path, size, file.errorString())),
-        QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(),
+                        BreakableText(FromUtf8(texts::kSaveFailed) + QStringLiteral(" ") +
+                                      QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
+                                      SaveProblem(path, size, file.errorString())),
+                        QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

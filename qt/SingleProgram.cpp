@@ -19,8 +19,8 @@ constexpr char kAnswer[] = "shown\n";
 // A session is the user's display: a second display of the same user (a remote desktop
 // beside the local one) is a desktop of its own.
 QString SessionName() {
-    const QString name = QStringLiteral("cure-trainer") +
-                         DesktopKey(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    const QString name =
+        QStringLiteral("cure-trainer") + DesktopKey(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
 }
 

@@ -10,10 +10,9 @@ namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
                            const std::string& saveFolder) {
-    return {settings.Pause,    settings.MobCast,     settings.CharCast,
-            settings.Reuse,    places.MainWindow,    places.MobBar,
-            places.CureBar,    places.CureButton,    places.HistoryWindow,
-            saveFolder};
+    return {settings.Pause,       settings.MobCast, settings.CharCast, settings.Reuse,
+            places.MainWindow,    places.MobBar,    places.CureBar,    places.CureButton,
+            places.HistoryWindow, saveFolder};
 }
 
 WindowPlaces FittedTo(const std::vector<PixelRect>& screens, const WindowPlaces& places) {

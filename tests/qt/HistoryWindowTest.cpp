@@ -325,7 +325,8 @@ TEST_F(HistoryWindowTest, AFailedSaveOpensTheDialogAgainWithTheNameTyped) {
     EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
     const QStringList chosen = dialog->selectedFiles();
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(QFileInfo(chosen[0]).fileName(), QString(130, QChar(u'я')) + QStringLiteral("-моя.csv"));
+    EXPECT_EQ(QFileInfo(chosen[0]).fileName(),
+              QString(130, QChar(u'я')) + QStringLiteral("-моя.csv"));
     static_cast<QDialog*>(dialog)->reject();
 }
 

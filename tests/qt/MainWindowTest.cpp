@@ -221,7 +221,8 @@ TEST_F(MainWindowTest, TheRepeatBoxNeverPaintsOverThePauseEdit) {
         {"focus", [this] { controls.repeatBox.setFocus(Qt::TabFocusReason); }},
         {"hover", [this, box] { QTest::mouseMove(&controls.repeatBox, box); }},
         {"click", [this, box] { QTest::mouseClick(&controls.repeatBox, Qt::LeftButton, {}, box); }},
-        {"click again", [this, box] { QTest::mouseClick(&controls.repeatBox, Qt::LeftButton, {}, box); }},
+        {"click again",
+         [this, box] { QTest::mouseClick(&controls.repeatBox, Qt::LeftButton, {}, box); }},
         {"whole box", [this] { controls.repeatBox.repaint(); }},
     };
     for (const auto& [name, repaint] : repaints) {

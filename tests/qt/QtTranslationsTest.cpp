@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "qt/HistoryWindow.h"
 #include "qt/QtTranslations.h"
+
+#include "qt/HistoryWindow.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -52,7 +53,8 @@ TEST(QtTranslations, TheSaveDialogSpeaksTheSystemsLanguage) {
         const QStringList texts = SaveDialogTexts();
         EXPECT_TRUE(texts.contains(QStringLiteral("&Сохранить"))) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Отмена"))) << texts.join(u'|').toStdString();
-        EXPECT_TRUE(texts.contains(QStringLiteral("&Имя файла:"))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("&Имя файла:")))
+            << texts.join(u'|').toStdString();
         EXPECT_FALSE(texts.contains(QStringLiteral("Cancel")));
     }
     // Gone with its translator; and for a language Qt has no texts for, none is made.

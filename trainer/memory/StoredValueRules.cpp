@@ -103,12 +103,11 @@ Checked<std::string> CheckStoredFolder(std::string_view text) {
     // Linux's PATH_MAX; a longer path opens on no system.
     constexpr std::size_t kLongestPath = 4096;
     const auto isDriveRoot = [](std::string_view path) {
-        return path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') ||
-                                    (path[0] >= 'a' && path[0] <= 'z')) &&
+        return path.size() >= 3 &&
+               ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
                path[1] == ':' && (path[2] == '\\' || path[2] == '/');
     };
-    const bool absolute =
-        text.starts_with('/') || text.starts_with("\\\\") || isDriveRoot(text);
+    const bool absolute = text.starts_with('/') || text.starts_with("\\\\") || isDriveRoot(text);
     if (!absolute) {
         return Refused<std::string>("not an absolute path");
     }
