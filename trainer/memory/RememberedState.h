@@ -29,7 +29,7 @@ struct RememberedState {
     std::optional<PixelRect> HistoryWindow;
     // The folder the history was last saved in, where the save dialog opens; empty
     // until the first save.
-    std::string SaveFolder;
+    std::string SaveFolder{};
 
     friend bool operator==(const RememberedState&, const RememberedState&) = default;
 };
