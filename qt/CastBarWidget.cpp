@@ -4,7 +4,6 @@
 #include "qt/Fonts.h"
 
 #include <QEvent>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,81 +38,17 @@ CastBarWidget::~CastBarWidget() {
 
 void CastBarWidget::RepaintWhatChanged() {
     const int fill = FilledWidth();
-    // At once rather than by update(): a change comes from a tick, itself a wake-up of
-    // the event loop, and a posted update would cost the loop another round.
     if (model_.Text() != shownText_) {
         shownText_ = model_.Text();
         textLaidOut_ = false;
-        looksCurrent_ = false;
         shownFill_ = fill;
-        Show(rect());
+        update();
     } else if (fill != shownFill_) {
         // Left of the edge and right of it nothing changes, the text's halves included.
         const int from = std::min(fill, shownFill_);
         const int columns = std::abs(fill - shownFill_);
         shownFill_ = fill;
-        Show(QRect(from, 0, columns, height()));
-    }
-}
-
-void CastBarWidget::Show(const QRect& changed) {
-    if (!testAttribute(Qt::WA_PaintOnScreen)) {
-        repaint(changed);
-    } else if (isVisible() && !ShowNatively(changed)) {
-        // The window's pixels turned out not to suit: Qt paints the bar from now on.
-        setAttribute(Qt::WA_PaintOnScreen, false);
-        update();
-    }
-}
-
-bool CastBarWidget::ShowNatively(const QRect& changed) {
-    if (!surface_) {
-        surface_ = X11BarSurface::For(*this);
-        if (!surface_) {
-            return false;
-        }
-    }
-    // Asked once: the ratio is looked up through the window and its screen.
-    const qreal ratio = devicePixelRatio();
-    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)),
-                           static_cast<int>(std::ceil(height() * ratio)));
-    if (!looksCurrent_ || !surface_->HasLooksOf(deviceSize)) {
-        surface_->SetLooks(internalWinId(), Look(width(), deviceSize, ratio),
-                           Look(0, deviceSize, ratio));
-        looksCurrent_ = true;
-    }
-    surface_->Show(internalWinId(), DeviceX(changed.left(), ratio),
-                   DeviceX(changed.right() + 1, ratio), DeviceX(FilledWidth(), ratio));
-    return true;
-}
-
-// Device pixels from the widget's, rounded as Qt's painter rounds a rectangle's edges;
-// the right edge is the last device column, scaled up.
-int CastBarWidget::DeviceX(int x, qreal ratio) const {
-    return x >= width() ? static_cast<int>(std::ceil(width() * ratio))
-                        : static_cast<int>(std::lround(x * ratio));
-}
-
-// The whole bar filled up to `filled`.
-QImage CastBarWidget::Look(int filled, QSize deviceSize, qreal ratio) {
-    QImage look(deviceSize, QImage::Format_RGB32);
-    look.setDevicePixelRatio(ratio);
-    QPainter painter(&look);
-    Draw(painter, filled, rect());
-    return look;
-}
-
-QPaintEngine* CastBarWidget::paintEngine() const {
-    return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
-}
-
-void CastBarWidget::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Not before: a native child made earlier would have its window made with it, before
-    // the window has its flags, and the window manager would take it for an ordinary one.
-    if (!testAttribute(Qt::WA_NativeWindow) && X11BarSurface::Likely()) {
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
+        update(QRect(from, 0, columns, height()));
     }
 }
 
@@ -122,16 +57,12 @@ void CastBarWidget::resizeEvent(QResizeEvent* event) {
     // A resized widget is repainted whole.
     shownFill_ = FilledWidth();
     textLaidOut_ = false;
-    looksCurrent_ = false;
 }
 
 void CastBarWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         textLaidOut_ = false;
-    }
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
-        looksCurrent_ = false;
     }
 }
 
@@ -175,17 +106,10 @@ int CastBarWidget::FilledWidth() const {
 }
 
 void CastBarWidget::paintEvent(QPaintEvent* event) {
-    if (testAttribute(Qt::WA_PaintOnScreen)) {
-        Show(event->rect());
-        return;
-    }
-    QPainter painter(this);
-    Draw(painter, FilledWidth(), event->rect());
-}
-
-void CastBarWidget::Draw(QPainter& painter, int filled, const QRect& exposed) {
+    const int filled = FilledWidth();
     const QRect fillRect(0, 0, filled, height());
     const QRect restRect(filled, 0, width() - filled, height());
+    QPainter painter(this);
     painter.fillRect(fillRect, kFill);
     painter.fillRect(restRect, palette().window());
 
@@ -196,7 +120,7 @@ void CastBarWidget::Draw(QPainter& painter, int filled, const QRect& exposed) {
         LayOutText();
     }
     // Most repaints are a column or two at the fill's edge, often beside the text.
-    if (!exposed.intersects(textInk_)) {
+    if (!event->rect().intersects(textInk_)) {
         return;
     }
     // The text is drawn twice, each time clipped to one side of the fill's edge, so a

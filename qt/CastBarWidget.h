@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/X11BarSurface.h"
 #include "trainer/CastBar.h"
 
 #include <QPointF>
 #include <QRect>
 #include <QTextLayout>
 #include <QWidget>
-#include <memory>
 #include <string>
 
 // Draws a cast bar: a red fill from the left in proportion Position / Max, and the
@@ -19,12 +17,8 @@
 // A long cast moves the fill by a fraction of a pixel on most ticks, so a change of
 // the bar repaints only when what is drawn changes: the columns the fill's edge has
 // crossed, or the whole bar when the text is new. The text is laid out once, not on
-// every repaint of those few columns.
-//
-// On X11 the bar draws its own native window: the whole bar, filled and empty, is
-// drawn through Qt only when the text, the size or the scaling changes, and the
-// server shows each column from those two looks (X11BarSurface). Elsewhere, or where
-// the window's pixels do not suit, Qt paints the changed columns.
+// every repaint of those few columns. Qt gathers the repaints asked for in one
+// round of the event loop into one paint.
 class CastBarWidget : public QWidget {
     Q_OBJECT
 
@@ -39,16 +33,12 @@ public:
     trainer::CastBar& Model() { return model_; }
     const trainer::CastBar& Model() const { return model_; }
 
-    // None while the bar draws its own window: Qt gives it nothing to paint on.
-    QPaintEngine* paintEngine() const override;
-
 signals:
     // A press of any mouse button on the bar.
     void pressed(const QMouseEvent& event); // MouseDown
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,11 +46,6 @@ protected:
 private:
     int FilledWidth() const;
     void RepaintWhatChanged();
-    void Show(const QRect& changed);
-    bool ShowNatively(const QRect& changed);
-    int DeviceX(int x, qreal ratio) const;
-    QImage Look(int filled, QSize deviceSize, qreal ratio);
-    void Draw(QPainter& painter, int filled, const QRect& exposed);
     void LayOutText();
 
     trainer::CastBar& model_;
@@ -73,8 +58,4 @@ private:
     // Where drawing the text can change pixels.
     QRect textInk_;
     bool textLaidOut_ = false;
-    // Made at the first showing, while the bar draws its own window.
-    std::unique_ptr<X11BarSurface> surface_;
-    // Whether the surface's looks show the current text, font and colours.
-    bool looksCurrent_ = false;
 };

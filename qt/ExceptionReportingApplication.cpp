@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/ExceptionReportingApplication.h"
 
+#include "qt/BreakableText.h"
 #include "qt/ExceptionMessage.h"
 
 #include <QMessageBox>
@@ -17,7 +18,8 @@ bool ExceptionReportingApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         QMessageBox box(QMessageBox::Critical, applicationDisplayName(),
-                        MessageWithFullStop(QString::fromUtf8(error.what())), QMessageBox::Ok);
+                        BreakableText(MessageWithFullStop(QString::fromUtf8(error.what()))),
+                        QMessageBox::Ok);
         box.setFont(boxFont_);
         box.exec();
         return false;

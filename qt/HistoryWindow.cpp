@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "qt/HistoryWindow.h"
 
+#include "qt/BreakableText.h"
 #include "qt/HistoryChartWidget.h"
 #include "qt/HistoryPainting.h"
 #include "qt/HistoryStripWidget.h"
+#include "qt/SaveProblem.h"
 #include "trainer/history/HistoryCsv.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryTexts.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -65,7 +69,7 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     layout->addWidget(strip_);
     layout->addLayout(lower, 1);
 
-    connect(saveButton_, &QPushButton::clicked, this, &HistoryWindow::AskWhereToSave);
+    connect(saveButton_, &QPushButton::clicked, this, [this] { AskWhereToSave({}); });
     Refresh();
     resize(sizeHint().expandedTo(QSize(720, 480)));
 }
@@ -79,34 +83,69 @@ void HistoryWindow::Refresh() {
     chart_->update();
 }
 
-void HistoryWindow::AskWhereToSave() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+void HistoryWindow::SetSaveFolder(const QString& folder) {
+    saveFolder_ = folder;
+}
+
+void HistoryWindow::AskWhereToSave(const QString& typed) {
+    const auto existing = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir();
+    };
+    QString folder = saveFolder_;
+    if (!existing(folder)) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    if (!existing(folder)) {
+        folder = QDir::homePath();
+    }
+    QString name = FromUtf8(texts::kCsvSuggestedName);
+    if (!typed.isEmpty()) {
+        const QFileInfo path(typed);
+        name = path.fileName();
+        if (existing(path.absolutePath())) {
+            folder = path.absolutePath();
+        }
+    }
     auto* dialog = new QFileDialog(this, FromUtf8(texts::kSaveDialogTitle), folder,
                                    FromUtf8(texts::kCsvFileType) + QStringLiteral(" (*.csv)"));
     dialog->setObjectName(QStringLiteral("saveDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(FromUtf8(texts::kCsvSuggestedName));
+    dialog->selectFile(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, &HistoryWindow::SaveTo);
+    connect(dialog, &QFileDialog::fileSelected, this, &HistoryWindow::SaveChosen);
     dialog->open();
 }
 
-bool HistoryWindow::SaveTo(const QString& path) {
-    const std::string csv = trainer::history::HistoryCsv(history_.Events());
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                           static_cast<qint64>(csv.size()) &&
-                       file.commit();
-    if (!saved) {
-        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                    FromUtf8(texts::kSaveFailed) + QStringLiteral(" ") + path +
-                                        QStringLiteral(":\n") + file.errorString(),
-                                    QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("saveFailedBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+// After a failure the dialog comes back with what the player chose, to mend rather
+// than to type again.
+void HistoryWindow::SaveChosen(const QString& path) {
+    if (QMessageBox* box = Save(path)) {
+        connect(box, &QMessageBox::finished, this, [this, path] { AskWhereToSave(path); });
     }
-    return saved;
+}
+
+bool HistoryWindow::SaveTo(const QString& path) {
+    return Save(path) == nullptr;
+}
+
+QMessageBox* HistoryWindow::Save(const QString& path) {
+    const std::string csv = trainer::history::HistoryCsv(history_.Events());
+    const auto size = static_cast<qint64>(csv.size());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.commit()) {
+        saveFolder_ = QFileInfo(path).absolutePath();
+        emit savedIn(saveFolder_);
+        return nullptr;
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(),
+                        BreakableText(FromUtf8(texts::kSaveFailed) + QStringLiteral(" ") +
+                                      QDir::toNativeSeparators(path) + QStringLiteral(":\n") +
+                                      SaveProblem(path, size, file.errorString())),
+                        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("saveFailedBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
 }

@@ -3,12 +3,14 @@
 
 #include "trainer/history/RemovalHistory.h"
 
+#include <QString>
 #include <QWidget>
 #include <vector>
 
 class HistoryChartWidget;
 class HistoryStripWidget;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
@@ -24,13 +26,25 @@ public:
     void Refresh();
     // Writes the history's file to `path`, whole or not at all; says so when it cannot.
     bool SaveTo(const QString& path);
+    // Where the save dialog opens while it still exists: the folder of the last save.
+    void SetSaveFolder(const QString& folder);
+
+signals:
+    // The history was saved in `folder`.
+    void savedIn(const QString& folder);
 
 private:
-    void AskWhereToSave();
+    // Opens the save dialog on `typed`, a path the player chose before, or else on the
+    // suggested name in the last save's folder.
+    void AskWhereToSave(const QString& typed);
+    void SaveChosen(const QString& path);
+    // The box that says why, or none when saved.
+    QMessageBox* Save(const QString& path);
 
     const trainer::history::RemovalHistory& history_;
     HistoryStripWidget* strip_;
     HistoryChartWidget* chart_;
     std::vector<QLabel*> figureValues_;
     QPushButton* saveButton_;
+    QString saveFolder_;
 };

@@ -2,6 +2,7 @@
 #include "qt/Program.h"
 
 #include "qt/Clipboard.h"
+#include "trainer/memory/StoredValueRules.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,6 +38,14 @@ Program::Program(const QString& settingsFile)
     if (!settingsFile.isEmpty()) {
         memory_.emplace(settingsFile);
         session_.Remember(memory_->Memory(), *this);
+        historyWindow_.SetSaveFolder(QString::fromStdString(session_.SaveFolder()));
+        QObject::connect(&historyWindow_, &HistoryWindow::savedIn, &wiring_,
+                         [this](const QString& folder) {
+                             // A folder the file could not give back is not remembered.
+                             if (trainer::CheckStoredFolder(folder.toStdString()).Value) {
+                                 session_.SetSaveFolder(folder.toStdString());
+                             }
+                         });
     } else {
         session_.ShowOn(*this);
     }

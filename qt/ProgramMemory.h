@@ -15,6 +15,11 @@ public:
     // The settings file under the user's configuration folder ($XDG_CONFIG_HOME on Linux).
     static QString StandardPath();
 
+    // Qt's file dialog keeps its view (columns, recent folders) through QSettings in a
+    // QtProject.conf, written whenever a dialog goes: in the folder of the settings file
+    // at `path`, the program's own, rather than loose in the user's configuration folder.
+    static void KeepQtsFileDialogStateBeside(const QString& path);
+
     // `report` gets lines without the program's name; standard error by default.
     explicit ProgramMemory(const QString& path, Report report = ReportOnStandardError);
 

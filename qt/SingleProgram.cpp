@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt/SingleProgram.h"
 
+#include "qt/DesktopKey.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
@@ -17,15 +19,8 @@ constexpr char kAnswer[] = "shown\n";
 // A session is the user's display: a second display of the same user (a remote desktop
 // beside the local one) is a desktop of its own.
 QString SessionName() {
-    QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
-        display = qgetenv("WAYLAND_DISPLAY");
-    }
-    QString name = QStringLiteral("cure-trainer");
-    for (const char c : display) {
-        name += QChar::isLetterOrNumber(static_cast<unsigned char>(c)) ? QLatin1Char(c)
-                                                                       : QLatin1Char('_');
-    }
+    const QString name =
+        QStringLiteral("cure-trainer") + DesktopKey(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
 }
 

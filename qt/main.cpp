@@ -4,9 +4,11 @@
 #include "qt/PlatformChoice.h"
 #include "qt/Program.h"
 #include "qt/ProgramLook.h"
+#include "qt/QtTranslations.h"
 #include "qt/SingleProgram.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,11 +52,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     ApplyProgramLook();
+    const std::unique_ptr<QTranslator> qtTexts = InstallQtTranslations(QLocale::system());
     fontConfig.Wait();
     // Names the folder of the settings file.
     QCoreApplication::setApplicationName(QStringLiteral("cure-trainer"));
     // The floating windows show themselves as they are created; the main window, and
     // with it the trainer's starting state, comes when the event loop starts.
+    ProgramMemory::KeepQtsFileDialogStateBeside(ProgramMemory::StandardPath());
     Program running(ProgramMemory::StandardPath());
     program = &running;
     running.Show();

@@ -13,6 +13,8 @@ packages=(
     libgtest-dev libgmock-dev
     # the format check (scripts/check-format.sh)
     clang-format
+    # Qt's own Russian texts, which the program loads (its file dialog)
+    qt6-translations-l10n
     # fonts with Cyrillic: without any font Qt draws text as nothing
     fonts-dejavu-core fonts-liberation2
     # the desktop the end-to-end tests drive

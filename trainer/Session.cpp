@@ -8,10 +8,11 @@ namespace trainer {
 
 namespace {
 
-RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places) {
-    return {settings.Pause, settings.MobCast,  settings.CharCast,
-            settings.Reuse, places.MainWindow, places.MobBar,
-            places.CureBar, places.CureButton, places.HistoryWindow};
+RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
+                           const std::string& saveFolder) {
+    return {settings.Pause,       settings.MobCast, settings.CharCast, settings.Reuse,
+            places.MainWindow,    places.MobBar,    places.CureBar,    places.CureButton,
+            places.HistoryWindow, saveFolder};
 }
 
 WindowPlaces FittedTo(const std::vector<PixelRect>& screens, const WindowPlaces& places) {
@@ -96,8 +97,9 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 
 void Session::Recall() {
     const RememberedState state =
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow()),
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow(), saveFolder_),
                         desktop_->Keeping(), desktop_->ScreenAreas());
+    saveFolder_ = state.SaveFolder;
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);
@@ -169,7 +171,7 @@ void Session::KeepNow() {
         TakeUsersPlaces();
     }
     if (memory_ != nullptr) {
-        memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_));
+        memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_, saveFolder_));
     }
 }
 
@@ -210,6 +212,13 @@ void Session::ClearStatistics() {
 
 void Session::StartCure() {
     trainer_.StartCure();
+}
+
+void Session::SetSaveFolder(const std::string& folder) {
+    if (folder != saveFolder_) {
+        saveFolder_ = folder;
+        KeepNow();
+    }
 }
 
 void Session::WindowMoved() {

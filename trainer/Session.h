@@ -118,6 +118,9 @@ public:
     void SetReuseTime(double seconds);
     void ClearStatistics();
     void StartCure();
+    // The history was saved in `folder`, where the next save starts; kept at once.
+    void SetSaveFolder(const std::string& folder);
+    const std::string& SaveFolder() const { return saveFolder_; }
     // A window moved or changed its size; the change is kept once they all keep still.
     void WindowMoved();
     // A move or a resize has ended for sure (the end of a system's move loop).
@@ -176,6 +179,7 @@ private:
     // Where the user put the windows (or the design, or the last run), and where they
     // were last put on the screens there are: not the same where a place lies off them.
     WindowPlaces chosen_;
+    std::string saveFolder_;
     WindowPlaces shown_;
 };
 

@@ -55,6 +55,14 @@ def red_fraction(window_image):
     return max(sum(is_red(p) for p in bar.row(y)) / bar.width for y in rows)
 
 
+def off_colour_share(window_image):
+    """The share of the bar's rows clear of the text that is neither fill nor background:
+    a bar whose window lost its drawing shows black or garbage there."""
+    bar = client_area(window_image)
+    pixels = bar.row(1) + bar.row(bar.height - 2)
+    return sum(not (is_red(p) or is_white(p)) for p in pixels) / len(pixels)
+
+
 def text_span(window_image):
     """The bar's width and the first and last column holding text, or None without text."""
     bar = client_area(window_image)

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 """The removal history: opened both ways after a short run, and its file saved."""
 
+import configparser
 import os
 import re
 
-from harness import TrainerTestCase
+from harness import TrainerTestCase, frontends_only
 from scaling import scaled_rect
 from trainer_app import WINDOW_TIMEOUT, titled
 from waiting import wait_until
@@ -17,6 +18,8 @@ STATISTICS_LIST = scaled_rect(260, 28, 309, 157)
 SAVE_BUTTON_FROM_CORNER = (28, 20)
 STATISTICS_TIMEOUT = 8.0
 SAVE_TIMEOUT = 10.0
+EXIT_TIMEOUT = 5.0
+RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
 
 
 class RemovalHistory(TrainerTestCase):
@@ -76,6 +79,33 @@ class RemovalHistory(TrainerTestCase):
                         f"seconds with a decimal comma and three decimals: {seconds}")
         as_numbers = [float(s.replace(",", ".")) for s in seconds]
         self.assertEqual(as_numbers, sorted(as_numbers), "the events in the order they came")
+
+    @frontends_only("qt", reason="the save folder is remembered by the Qt program")
+    def test_the_save_folder_is_remembered_and_qts_dialog_state_kept_in_the_programs_folder(
+            self):
+        trainer = self.start_trainer(extra_env=RUSSIAN)
+        history = trainer.open_history()
+        folder = self.session.desktop.new_folder("saved-here-")
+        path = os.path.join(folder, "run.csv")
+        window = self.xt.client_rect(history)
+        self.xt.click(window.x + window.width - SAVE_BUTTON_FROM_CORNER[0],
+                      window.y + window.height - SAVE_BUTTON_FROM_CORNER[1])
+        wait_until(lambda: self.xt.active_window(), WINDOW_TIMEOUT, "the save dialog to open",
+                   lambda window: window is not None and
+                   titled(self.xt.title(window), SAVE_DIALOG_TITLE))
+        self.screenshot("save-dialog")
+        self._type_into_save_dialog(path)
+        wait_until(lambda: _read(path), SAVE_TIMEOUT, f"the history saved to {path}")
+
+        self.xt.close_request(trainer.windows.main)
+        self.assertEqual(trainer.process.wait(EXIT_TIMEOUT), 0)
+        stored = configparser.ConfigParser(interpolation=None)
+        stored.optionxform = str
+        stored.read(trainer.settings_file, encoding="utf-8")
+        self.assertEqual(stored.get("HistoryWindow", "SaveFolder", fallback=None), folder)
+        config = trainer.settings_env["XDG_CONFIG_HOME"]
+        self.assertEqual(sorted(os.listdir(config)), ["cure-trainer"], "nothing loose there")
+        self.assertIn("QtProject.conf", os.listdir(os.path.join(config, "cure-trainer")))
 
     def _cure(self, trainer, expected):
         """Presses the cure until it casts (its button waits out its lockout), and

@@ -4,7 +4,7 @@
 import subprocess
 import time
 
-from bar_pixels import red_fraction
+from bar_pixels import off_colour_share, red_fraction
 from harness import TrainerTestCase
 from trainer_app import MOB_CAST
 from waiting import sleep_until, wait_until
@@ -52,3 +52,29 @@ class MainWindow(TrainerTestCase):
 
         wait_until(shown_places, STATE_TIMEOUT, f"all four back at their places {places}",
                    lambda shown: shown == places)
+
+    def test_the_bars_paint_a_cast_after_a_minimize_and_restore(self):
+        trainer = self.start_trainer()
+        self.xt.minimize(trainer.windows.main)
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), STATE_TIMEOUT,
+                   "the bars hidden with the main window", lambda shown: not shown)
+        self.xt.activate(trainer.windows.main)
+        trainer.windows = trainer.find_windows(STATE_TIMEOUT)
+        # A click before the window manager has given the window back lands on nothing.
+        wait_until(self.xt.active_window, STATE_TIMEOUT, "the main window active again",
+                   lambda active: active == trainer.windows.main)
+
+        trainer.tick_repeat_box()
+        cast_start = time.monotonic()
+        bars = {"mob bar": self.xt.client_rect(trainer.windows.mob_bar),
+                "char bar": self.xt.client_rect(trainer.windows.char_bar)}
+        sleep_until(cast_start + MOB_CAST / 2)
+        shots = {name: self.xt.grab(rect) for name, rect in bars.items()}
+        self.screenshot("mid-cast")
+        for name, shot in shots.items():
+            with self.subTest(name):
+                self.assertEqual(off_colour_share(shot), 0,
+                                 "only the red fill and the white background clear of the text")
+        self.assertAlmostEqual(red_fraction(shots["mob bar"]), 0.5, delta=0.2,
+                               msg="the mob's bar half full half way through the cast")
+        self.assertEqual(red_fraction(shots["char bar"]), 0, "the idle char bar empty")

@@ -64,11 +64,27 @@ class OneProgramAtATime(TrainerTestCase):
         self.assertEqual(self.main_windows_shown(), [windows.main], "one set of windows")
         self.assertTrue(first.running())
 
-    def start_second(self, first):
+    @frontends_only("qt", reason="the Windows program's desktop is the system's session, "
+                                 "not the X display")
+    def test_a_second_start_with_the_screen_spelled_out_is_the_same_desktop(self):
+        first = self.start_trainer()
+        display = self.session.desktop.display
+        self.assertRegex(display, r"^:\d+$")
+        second = self.start_second(first, {"DISPLAY": display + ".0"})
+        try:
+            exit_code = second.wait(START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.fail(f"a second program runs beside the first on {display}.0")
+        self.assertEqual(exit_code, 0)
+        self.assertEqual(self.main_windows_shown(), [first.windows.main], "one set of windows")
+        self.assertTrue(first.running())
+
+    def start_second(self, first, extra_env=None):
         frontend = self.session.frontend
         second = self.session.desktop.spawn(
             frontend.command(), log_name=f"{self.stem()}-second-program.log",
-            extra_env={**frontend.environment(), **first.settings_env, **RUSSIAN})
+            extra_env={**frontend.environment(), **first.settings_env, **RUSSIAN,
+                       **(extra_env or {})})
         self.addCleanup(self.session.desktop.forget, second)
         return second
 

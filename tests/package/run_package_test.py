@@ -59,6 +59,7 @@ class UnpackedPackage(unittest.TestCase):
                                  capture_output=True, text=True).stdout
         for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6"):
             self.assertRegex(depends, rf"\b{re.escape(library)} \(>= ", depends)
+        self.assertRegex(depends, r"(^|, )qt6-translations-l10n(,|$)", depends)
 
     def test_the_desktop_entry_is_valid_and_russian(self):
         entry = os.path.join(self.root, "usr/share/applications/cure-trainer.desktop")

@@ -5,20 +5,27 @@
 #include "qt/HistoryPainting.h"
 #include "qt/HistoryStripWidget.h"
 #include "qt/MainWindow.h"
+#include "qt/ProgramMemory.h"
 #include "qt/ValueList.h"
 #include "trainer/history/StripLayout.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -125,16 +132,219 @@ TEST_F(HistoryWindowTest, SavesTheEventsWhereTheUserSays) {
                                             .toUtf8());
 }
 
-TEST_F(HistoryWindowTest, SaysSoWhenItCannotSave) {
+// The one box that says why, closed as the player's OK would; its text.
+QString TakeFailureBox(QWidget& window) {
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("saveFailedBox"));
+    if (box == nullptr) {
+        return {};
+    }
+    // Without the zero-width spaces that let a long name wrap.
+    const QString text = box->text().remove(QChar(0x200B));
+    box->accept();
+    delete box;
+    return text;
+}
+
+// A folder no file can be made in, or nothing where this user may write everywhere.
+QString FolderNotWritable(const QTemporaryDir& scratch) {
+    const QString folder = scratch.filePath(QStringLiteral("только чтение"));
+    QDir().mkdir(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+        return folder;
+    }
+    // The superuser writes every folder a permission guards; not the kernel's own.
+    if (!QFile(QStringLiteral("/sys/probe")).open(QIODevice::WriteOnly)) {
+        return QStringLiteral("/sys");
+    }
+    return {};
+}
+
+TEST_F(HistoryWindowTest, SaysWhyItCannotSaveInItsOwnWords) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("нет такой папки/история.csv"));
+    const QString missing = folder.filePath(QStringLiteral("нет такой папки"));
+    const QString locked = FolderNotWritable(folder);
+    struct Case {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {"no such folder", missing + QStringLiteral("/история.csv"),
+         QStringLiteral("Папки %1 нет.").arg(missing)},
+        {"a name longer than the system takes",
+         folder.filePath(QString(130, QChar(u'я')) + QStringLiteral(".csv")),
+         QStringLiteral("Слишком длинное имя файла.")},
+    };
+    if (!locked.isEmpty()) {
+        cases.push_back({"a folder the player may not write",
+                         locked + QStringLiteral("/история.csv"),
+                         QStringLiteral("Нет права записывать в папку %1.").arg(locked)});
+    } else {
+        ADD_FAILURE() << "no folder here refuses a new file: the folder's case is untried";
+    }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(window.SaveTo(row.path));
+        EXPECT_FALSE(QFile::exists(row.path));
+        EXPECT_EQ(TakeFailureBox(window).toStdString(),
+                  (QStringLiteral("Не удалось сохранить файл ") + row.path + QStringLiteral(":\n") +
+                   row.reason)
+                      .toStdString());
+    }
+}
+
+// A message box breaks its lines only where a line may break: a long file name, which
+// offers none, was cut at the box's edge.
+TEST_F(HistoryWindowTest, ALongPathInTheFailureBoxIsWrappedWhole) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString(230, QChar(u'ф')) + QStringLiteral(".csv"));
     EXPECT_FALSE(window.SaveTo(path));
-    EXPECT_FALSE(QFile::exists(path));
     auto* box = window.findChild<QMessageBox*>(QStringLiteral("saveFailedBox"));
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить файл ")));
-    EXPECT_TRUE(box->text().contains(path));
+    QApplication::processEvents();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->wordWrap());
+
+    const int width = label->contentsRect().width();
+    int lines = 0;
+    for (const QString& paragraph : label->text().split(u'\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap); // as the label lays it out
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            EXPECT_LE(line.naturalTextWidth(), width) << "line " << lines << " cut";
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    EXPECT_GE(lines, 3) << "the name wrapped";
+    EXPECT_LE(label->heightForWidth(width), label->height()) << "every line shown";
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    EXPECT_TRUE(TakeFailureBox(window).contains(path));
+}
+
+TEST_F(HistoryWindowTest, SaysAFileItMayNotWriteIsReadOnly) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("история.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions(QFile::ReadOwner);
+    if (QFile(path).open(QIODevice::WriteOnly)) {
+        GTEST_SKIP() << "this user writes a read-only file (the superuser)";
+    }
+    EXPECT_FALSE(window.SaveTo(path));
+    EXPECT_TRUE(TakeFailureBox(window).endsWith(QStringLiteral(":\nФайл только для чтения.")));
+}
+
+// The save goes through a temporary file of a name of its own: a file of the player's
+// named like the target with ".new" is nobody's business but theirs.
+TEST_F(HistoryWindowTest, ASaveLeavesAFileNamedLikeItsTemporaryOneAlone) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("история.csv"));
+    for (const QString& beside : {path + QStringLiteral(".new"), path + QStringLiteral(".tmp")}) {
+        QFile players(beside);
+        ASSERT_TRUE(players.open(QIODevice::WriteOnly));
+        players.write("игрока\n");
+    }
+    Remove(kStart + 6025, 140);
+    ASSERT_TRUE(window.SaveTo(path));
+
+    for (const QString& beside : {path + QStringLiteral(".new"), path + QStringLiteral(".tmp")}) {
+        QFile players(beside);
+        ASSERT_TRUE(players.open(QIODevice::ReadOnly)) << beside.toStdString();
+        EXPECT_EQ(players.readAll(), QByteArray("игрока\n"));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3) << "nothing else left";
+}
+
+TEST_F(HistoryWindowTest, OpensTheDialogWhereThePlayerLastSaved) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("первая"));
+    const QString second = folder.filePath(QStringLiteral("вторая"));
+    ASSERT_TRUE(QDir().mkdir(first) && QDir().mkdir(second));
+    QSignalSpy saved(&window, &HistoryWindow::savedIn);
+    const auto openDialog = [this] {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("saveButton")),
+                          Qt::LeftButton);
+        return window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+    };
+    const auto saveThrough = [](QFileDialog* dialog, const QString& path) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    window.SetSaveFolder(first);
+    QFileDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), first) << "the folder of a former run";
+    saveThrough(dialog, second + QStringLiteral("/история.csv"));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.at(0).at(0).toString(), second);
+
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), second) << "the folder saved in last";
+    static_cast<QDialog*>(dialog)->reject();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(fallback).absolutePath())
+        << "a folder gone since";
+    static_cast<QDialog*>(dialog)->reject();
+}
+
+TEST_F(HistoryWindowTest, AFailedSaveOpensTheDialogAgainWithTheNameTyped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
+    auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(folder.filePath(QString(130, QChar(u'я')) + QStringLiteral("-моя.csv")));
+    static_cast<QDialog*>(dialog)->accept();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(TakeFailureBox(window).isEmpty());
+
+    dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+    ASSERT_NE(dialog, nullptr) << "the dialog again";
+    EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
+    const QStringList chosen = dialog->selectedFiles();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(QFileInfo(chosen[0]).fileName(),
+              QString(130, QChar(u'я')) + QStringLiteral("-моя.csv"));
+    static_cast<QDialog*>(dialog)->reject();
+}
+
+// Qt's dialog writes its view as it goes; the program has it in its own folder.
+TEST_F(HistoryWindowTest, TheFileDialogsOwnStateGoesBesideTheSettings) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString settings = config.filePath(QStringLiteral("cure-trainer/cure-trainer.ini"));
+    ProgramMemory::KeepQtsFileDialogStateBeside(settings);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
+    auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+    ASSERT_NE(dialog, nullptr);
+    delete dialog;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+
+    EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("cure-trainer/QtProject.conf"))));
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The main window asks for the history in its own words, by both ways.

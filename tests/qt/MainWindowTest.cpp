@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QScreen>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -192,4 +196,39 @@ TEST_F(MainWindowTest, ClosingItMidCastEndsTheLoopWithExitCodeZero) {
     EXPECT_EQ(QApplication::exec(), 0);
     // The windows are freed at the end of the test with the timers still switched on:
     // the fixture's end is the program's end.
+}
+
+// The design's repeat box reaches 5 px into the pause edit. Whatever makes the box
+// repaint (the focus, the pointer over it, a click) leaves the edit's border and digit
+// as the edit draws them.
+TEST_F(MainWindowTest, TheRepeatBoxNeverPaintsOverThePauseEdit) {
+    MainWindow& mainWindow = program.Main();
+    const QRect edit = controls.pauseEdit.geometry();
+    ASSERT_FALSE((controls.repeatBox.geometry() & edit).isEmpty()) << "the design's overlap";
+    const auto onScreen = [&mainWindow, &edit] {
+        QApplication::processEvents();
+        return mainWindow.screen()
+            ->grabWindow(mainWindow.winId())
+            .toImage()
+            .copy(edit)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto asDrawn = [this] {
+        return controls.pauseEdit.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QPoint box(7, controls.repeatBox.height() / 2);
+    const std::pair<const char*, std::function<void()>> repaints[] = {
+        {"focus", [this] { controls.repeatBox.setFocus(Qt::TabFocusReason); }},
+        {"hover", [this, box] { QTest::mouseMove(&controls.repeatBox, box); }},
+        {"click", [this, box] { QTest::mouseClick(&controls.repeatBox, Qt::LeftButton, {}, box); }},
+        {"click again",
+         [this, box] { QTest::mouseClick(&controls.repeatBox, Qt::LeftButton, {}, box); }},
+        {"whole box", [this] { controls.repeatBox.repaint(); }},
+    };
+    for (const auto& [name, repaint] : repaints) {
+        SCOPED_TRACE(name);
+        repaint();
+        EXPECT_EQ(onScreen(), asDrawn());
+    }
+    EXPECT_FALSE(controls.repeatBox.isChecked()) << "both clicks reached the box";
 }

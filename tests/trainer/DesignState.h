@@ -8,7 +8,8 @@
 namespace trainer {
 
 // The settings and window places a first run opens with; the sizes are outer ones, a
-// frame included. The history window has none until the user gives it one.
+// frame included. The history window has none until the user gives it one, nor the
+// history's save folder before the first save.
 inline const RememberedState kDesignState{
     static_cast<int>(kPauseRule.Default),
     kMobCastRule.Default,
@@ -18,6 +19,7 @@ inline const RememberedState kDesignState{
     {design::kMobBarPlace.X, design::kMobBarPlace.Y, 236, 24},
     {design::kCureBarPlace.X, design::kCureBarPlace.Y, 234, 25},
     {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41},
-    std::nullopt};
+    std::nullopt,
+    {}};
 
 } // namespace trainer

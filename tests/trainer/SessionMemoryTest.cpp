@@ -184,6 +184,25 @@ TEST_F(SessionMemory, ClosingKeepsAMoveStillWaitingAndWritesNothingElse) {
     EXPECT_EQ(file.stored["MainWindow/Left"], "12");
 }
 
+// The history's save folder goes with every write, and a new one is written at once: a
+// save is a single act, not a stream.
+TEST_F(SessionMemory, TheSaveFolderIsRecalledKeptWithEveryWriteAndWrittenWhenNew) {
+    file.stored = {{"HistoryWindow/SaveFolder", "/home/игрок/таблицы"}};
+    Remember();
+    EXPECT_EQ(sim.session.SaveFolder(), "/home/игрок/таблицы");
+
+    sim.session.SetPause(9);
+    sim.AdvanceBy(design::kSettleMs);
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored["HistoryWindow/SaveFolder"], "/home/игрок/таблицы");
+
+    sim.session.SetSaveFolder("/media/флешка");
+    ASSERT_EQ(file.saves, 2);
+    EXPECT_EQ(file.stored["HistoryWindow/SaveFolder"], "/media/флешка");
+    sim.session.SetSaveFolder("/media/флешка");
+    EXPECT_EQ(file.saves, 2) << "the same folder again writes nothing";
+}
+
 TEST_F(SessionMemory, WithoutAFileMovesStartNoWait) {
     sim.session.WindowMoved();
     EXPECT_FALSE(sim.tSettle.Enabled());

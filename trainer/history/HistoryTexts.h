@@ -38,5 +38,12 @@ inline constexpr std::string_view kSaveDialogTitle = "Сохранить ист�
 inline constexpr std::string_view kCsvFileType = "Таблица CSV";
 inline constexpr std::string_view kCsvSuggestedName = "история-снятий.csv";
 inline constexpr std::string_view kSaveFailed = "Не удалось сохранить файл";
+// Why, in the program's own words where the reason is a common one; %1 is the folder.
+inline constexpr std::string_view kNameTooLong = "Слишком длинное имя файла.";
+inline constexpr std::string_view kNoSuchFolder = "Папки %1 нет.";
+inline constexpr std::string_view kReadOnlyDisk = "Диск с папкой %1 открыт только для чтения.";
+inline constexpr std::string_view kFolderNotWritable = "Нет права записывать в папку %1.";
+inline constexpr std::string_view kReadOnlyFile = "Файл только для чтения.";
+inline constexpr std::string_view kDiskFull = "На диске не хватает места.";
 
 } // namespace trainer::history::texts

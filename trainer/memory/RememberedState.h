@@ -4,6 +4,7 @@
 #include "trainer/desktop/PixelRect.h"
 
 #include <optional>
+#include <string>
 
 namespace trainer {
 
@@ -26,6 +27,9 @@ struct RememberedState {
     // is its outer top-left corner like the others', its size the area inside the frame
     // the system draws around it, which is not known before the window is shown.
     std::optional<PixelRect> HistoryWindow;
+    // The folder the history was last saved in, where the save dialog opens; empty
+    // until the first save.
+    std::string SaveFolder{};
 
     friend bool operator==(const RememberedState&, const RememberedState&) = default;
 };

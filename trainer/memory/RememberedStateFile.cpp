@@ -160,6 +160,10 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
     ReadWindow(reader, "CureButton", true, windows.CureButton, screens, state.CureButton);
     state.HistoryWindow = ReadUsersWindow(reader, "HistoryWindow", windows.HistoryWindow, screens,
                                           defaults.HistoryWindow);
+    reader.Take(
+        std::string(kSaveFolderKey), state.SaveFolder,
+        [](const std::string& text) { return CheckStoredFolder(text); },
+        [](const std::string& used) { return used.empty() ? std::string("none") : used; });
     return read;
 }
 
@@ -174,6 +178,9 @@ void WriteRememberedState(KeyValueStore& store, const RememberedState& state) {
     WriteWindow(store, "CureButton", true, state.CureButton);
     if (state.HistoryWindow) {
         WriteWindow(store, "HistoryWindow", true, *state.HistoryWindow);
+    }
+    if (!state.SaveFolder.empty()) {
+        store.Write(std::string(kSaveFolderKey), state.SaveFolder);
     }
 }
 

@@ -54,6 +54,9 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
 // Stores every remembered value, in the form ReadRememberedState accepts.
 void WriteRememberedState(KeyValueStore& store, const RememberedState& state);
 
+// The folder the history was last saved in (CheckStoredFolder).
+inline constexpr std::string_view kSaveFolderKey = "HistoryWindow/SaveFolder";
+
 // The keys of the four settings.
 inline constexpr std::string_view kPauseKey = "Settings/Pause";
 inline constexpr std::string_view kMobCastKey = "Settings/MobCast";

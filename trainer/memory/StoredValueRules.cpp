@@ -99,6 +99,31 @@ Checked<int> CheckStoredCoordinate(std::string_view text) {
     return {static_cast<int>(*value), {}};
 }
 
+Checked<std::string> CheckStoredFolder(std::string_view text) {
+    // Linux's PATH_MAX; a longer path opens on no system.
+    constexpr std::size_t kLongestPath = 4096;
+    const auto isDriveRoot = [](std::string_view path) {
+        return path.size() >= 3 &&
+               ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+               path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+    };
+    const bool absolute = text.starts_with('/') || text.starts_with("\\\\") || isDriveRoot(text);
+    if (!absolute) {
+        return Refused<std::string>("not an absolute path");
+    }
+    if (text.size() > kLongestPath) {
+        return Refused<std::string>("longer than " + std::to_string(kLongestPath) + " bytes");
+    }
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    if (std::ranges::any_of(text, control)) {
+        return Refused<std::string>("holds a control character");
+    }
+    if (text.ends_with(' ') || text.ends_with('\t')) {
+        return Refused<std::string>("ends with a blank");
+    }
+    return {std::string(text), {}};
+}
+
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum) {
     const std::optional<long long> value = ParseWhole(text);
     if (!value) {

@@ -43,6 +43,12 @@ Checked<int> CheckStoredCoordinate(std::string_view text);
 // smallest size) to `maximum` (the largest screen's, so the window fits on one).
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum);
 
+// A folder's path as the program wrote it: absolute (from "/", or a Windows drive's
+// "C:\" or a share's "\\"), one line of printable characters without blanks at its
+// ends (the file trims them), no longer than any system takes. Whether the folder still
+// exists is for the frontend to see when it opens it.
+Checked<std::string> CheckStoredFolder(std::string_view text);
+
 // How much of a window's grab area must lie on one screen for the user to take hold of
 // it: this many pixels each way, or all of the area where it is smaller.
 inline constexpr int kGrabHoldPixels = 8;

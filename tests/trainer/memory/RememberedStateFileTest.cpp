@@ -106,6 +106,11 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
                                                          {"HistoryWindow/Top", "150"},
                                                          {"HistoryWindow/Width", "800"},
                                                          {"HistoryWindow/Height", "500"}};
+    const auto savedIn = [](std::string folder) {
+        RememberedState state = kDesignState;
+        state.SaveFolder = std::move(folder);
+        return state;
+    };
     const auto historyWith = [&historyFile](std::string key, std::string text) {
         std::map<std::string, std::string> file = historyFile;
         file["HistoryWindow/" + key] = std::move(text);
@@ -195,6 +200,29 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          kDesignState,
          {"cure-trainer.ini: HistoryWindow/Left,Top=\"200,-25\": the window could not be "
           "grabbed on any screen; using the place the window opens at by itself"}},
+        {"the save folder alone, with no place of the history window",
+         {{"HistoryWindow/SaveFolder", "/home/игрок/Документы"}},
+         savedIn("/home/игрок/Документы"),
+         {}},
+        {"a save folder on Windows",
+         {{"HistoryWindow/SaveFolder", "D:\\Игры"}},
+         savedIn("D:\\Игры"),
+         {}},
+        {"a relative save folder",
+         {{"HistoryWindow/SaveFolder", "Документы"}},
+         kDesignState,
+         {R"(cure-trainer.ini: HistoryWindow/SaveFolder="Документы": not an absolute path; )"
+          "using none"}},
+        {"a save folder with a control character",
+         {{"HistoryWindow/SaveFolder", "/home/a\tb"}},
+         kDesignState,
+         {R"(cure-trainer.ini: HistoryWindow/SaveFolder="/home/a\x09b": holds a control )"
+          "character; using none"}},
+        {"a save folder longer than any system takes",
+         {{"HistoryWindow/SaveFolder", "/" + std::string(4096, 'a')}},
+         kDesignState,
+         {"cure-trainer.ini: HistoryWindow/SaveFolder=\"/" + std::string(39, 'a') +
+          "...\": longer than 4096 bytes; using none"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,12 +254,14 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     state.MobBar = {0, 0, 1600, 9};
     state.CureButton = {-40, 960, 87, 41};
     state.HistoryWindow = {-8, 0, 100, 1000};
+    state.SaveFolder = "/home/игрок/мои таблицы";
     MapStore store;
     WriteRememberedState(store, state);
     EXPECT_EQ(store.Values().at("Settings/Reuse"), "0.3");
     EXPECT_EQ(store.Values().at("Settings/Pause"), "120");
     EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
     EXPECT_EQ(store.Values().at("HistoryWindow/Left"), "-8");
+    EXPECT_EQ(store.Values().at("HistoryWindow/SaveFolder"), "/home/игрок/мои таблицы");
 
     const RememberedRead read =
         ReadRememberedState(store, "cure-trainer.ini", WithHistoryOwn(), kWindows, kScreens);
