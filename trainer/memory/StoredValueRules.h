@@ -40,7 +40,8 @@ std::string FormatStoredSetting(const SettingRule& rule, double value);
 Checked<int> CheckStoredCoordinate(std::string_view text);
 
 // A window's width or height: a whole number of pixels from `minimum` (the window's
-// smallest size) to `maximum` (the largest screen's, so the window fits on one).
+// smallest size) to `maximum` (the whole desktop's, all screens together: a window the
+// user stretched over two of them is that large).
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum);
 
 // How much of a window's grab area must lie on one screen for the user to take hold of
