@@ -151,13 +151,21 @@ public:
     // from the session's start; the reset button empties it with the statistics.
     history::RemovalHistory& History() { return history_; }
     const Trainer& Training() const { return trainer_; }
+
+    // Which of the laid-out windows have a place the user chose, kept from an earlier run
+    // or given in this one; the others are laid out together.
+    struct ChosenWindows {
+        bool MainWindow = false;
+        bool MobBar = false;
+        bool CureBar = false;
+        bool CureButton = false;
+    };
     // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
 
 private:
     void Recall();
     void PlaceChosen();
-    void KeepOnScreens();
     void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
@@ -176,7 +184,10 @@ private:
     // Where the user put the windows (or the design, or the last run), and where they
     // were last put on the screens there are: not the same where a place lies off them.
     WindowPlaces chosen_;
+    ChosenWindows isChosen_;
     WindowPlaces shown_;
+    // Where the session itself last put them.
+    WindowPlaces asked_;
 };
 
 } // namespace trainer

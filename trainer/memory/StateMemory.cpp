@@ -34,6 +34,24 @@ std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
     return why;
 }
 
+// The values of `to` whose text is not that of `from`'s (all of them without `from`):
+// what a write changes in the file.
+SettingsMap Changes(const std::optional<RememberedState>& from, const RememberedState& to) {
+    SettingsValues before;
+    SettingsValues after;
+    if (from) {
+        WriteRememberedState(before, *from);
+    }
+    WriteRememberedState(after, to);
+    SettingsMap changes;
+    for (const auto& [key, text] : after.All()) {
+        if (before.Read(key) != text) {
+            changes.emplace(key, text);
+        }
+    }
+    return changes;
+}
+
 } // namespace
 
 std::string KeptAsideSuffix(int attempt) {
@@ -77,6 +95,22 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
         report_(notice);
     }
     kept_ = remembered.State;
+    // A file that goes aside leaves what could be read of it for the new one: the values
+    // that are not the starting ones. Nothing else of the program's is written until it
+    // changes, so a value the player never set stays out of the file.
+    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults, *kept_), file_.LineEnd())
+                       : text.Text;
+    // A setting the file holds otherwise than the program uses it (one that failed its
+    // rule, or an older version's form) is set right with the first write.
+    SettingsValues used;
+    WriteRememberedState(used, *kept_);
+    settingsToSetRight_.clear();
+    for (const std::string_view key : {kPauseKey, kMobCastKey, kCharCastKey, kReuseKey}) {
+        const auto stored = text.Values.find(key);
+        if (stored != text.Values.end() && used.Read(std::string(key)) != stored->second) {
+            settingsToSetRight_.emplace_back(key);
+        }
+    }
     return remembered.State;
 }
 
@@ -115,14 +149,23 @@ void StateMemory::Keep(const RememberedState& state) {
         ReportWriteFailure(problem);
         return;
     }
+    // Only what changed since the file was read or written goes in: every other line, the
+    // user's comments too, stays as the file has it.
+    SettingsMap changes = Changes(kept_, state);
     SettingsValues values;
     WriteRememberedState(values, state);
-    const std::string problem = file_.WriteWhole(FormatSettingsText(values.All(), file_.LineEnd()));
+    for (const std::string& key : settingsToSetRight_) {
+        changes.insert_or_assign(key, *values.Read(key));
+    }
+    const std::string text = UpdatedSettingsText(text_, changes, file_.LineEnd());
+    const std::string problem = file_.WriteWhole(text);
     if (!problem.empty()) {
         ReportWriteFailure(problem);
         return;
     }
+    text_ = text;
     kept_ = state;
+    settingsToSetRight_.clear();
     writeFailureReported_ = false;
 }
 
