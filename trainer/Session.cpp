@@ -145,9 +145,8 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 
 void Session::Recall() {
     const WindowPlaces design = desktop_->PlacesNow();
-    const RememberedState state =
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design), desktop_->Keeping(),
-                        desktop_->ScreenAreas());
+    const RememberedState state = memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design),
+                                                  desktop_->Keeping(), desktop_->ScreenAreas());
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);

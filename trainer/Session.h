@@ -97,9 +97,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     // The windows are on `desktop`, where the session keeps them on the usable screens
-    // from now on, each at the place chosen for it as far as the screens allow: the
-    // design's, until the user puts it elsewhere. Without this call, or Remember, the
-    // session places no window.
+    // from now on: a window the user put somewhere at that place as far as the screens
+    // allow, the others laid out together as the design has them (FitLayout). Without
+    // this call, or Remember, the session places no window.
     void ShowOn(SessionDesktop& desktop);
     // ShowOn, with the settings and the windows' places kept in `memory` from now on,
     // having first been taken from what the last run left there. Without this call the
@@ -118,7 +118,9 @@ public:
     void SetReuseTime(double seconds);
     void ClearStatistics();
     void StartCure();
-    // A window moved or changed its size; the change is kept once they all keep still.
+    // A window moved or changed its size, whoever did it; the change is kept once they
+    // all keep still. Only a window then found neither where the session put it nor
+    // where the system left it (WindowShown) is taken as moved by the user.
     void WindowMoved();
     // A move or a resize has ended for sure (the end of a system's move loop).
     void WindowsPlaced();

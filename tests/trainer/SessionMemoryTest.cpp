@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The session's memory between runs on simulated time: what it recalls at the start,
 // and when it keeps a change.
-#include "trainer/Session.h"
-
 #include "DesignState.h"
 #include "support/FakeSettingsFile.h"
 #include "support/SimulatedTrainer.h"
 #include "trainer/Design.h"
+#include "trainer/Session.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -90,9 +89,8 @@ protected:
 };
 
 TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindowsBack) {
-    file.stored = {{"Settings/Pause", "7"},   {"Settings/MobCast", "8.5"},
-                   {"MobBar/Left", "100"},    {"MobBar/Top", "120"},
-                   {"MobBar/Width", "300"},   {"MobBar/Height", "30"}};
+    file.stored = {{"Settings/Pause", "7"}, {"Settings/MobCast", "8.5"}, {"MobBar/Left", "100"},
+                   {"MobBar/Top", "120"},   {"MobBar/Width", "300"},     {"MobBar/Height", "30"}};
     Remember();
 
     EXPECT_EQ(sim.view.SettingsShown.Pause, 7);
@@ -211,9 +209,10 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
         int saves;
         std::map<std::string, std::string> written; // the file after the run
     };
-    const std::map<std::string, std::string> mobBarOverTheEdge{
-        {"MobBar/Left", "1200"}, {"MobBar/Top", "600"}, {"MobBar/Width", "300"},
-        {"MobBar/Height", "30"}};
+    const std::map<std::string, std::string> mobBarOverTheEdge{{"MobBar/Left", "1200"},
+                                                               {"MobBar/Top", "600"},
+                                                               {"MobBar/Width", "300"},
+                                                               {"MobBar/Height", "30"}};
     const Case cases[] = {
         {"a remembered place over the edge, closed untouched",
          mobBarOverTheEdge,
@@ -311,8 +310,7 @@ TEST_F(SessionMemory, ARunWritesOnlyWhatThePlayerDidIntoTheFileAsItWas) {
         {"no file", std::nullopt, "[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
         {"only the settings' group", "[Settings]\r\n",
          "[Settings]\r\n\r\n[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
-        {"a comment and a name of another version's",
-         "; mine\n[Settings]\nPause=4\nVolume=7\n",
+        {"a comment and a name of another version's", "; mine\n[Settings]\nPause=4\nVolume=7\n",
          "; mine\r\n[Settings]\r\nPause=4\r\nVolume=7\r\n\r\n[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
         {"a whole file holding what the run has", designFile,
          "[CharBar]\r\nHeight=25\r\nLeft=497\r\nTop=593\r\nWidth=234\r\n\r\n"

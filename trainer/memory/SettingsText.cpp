@@ -178,7 +178,8 @@ std::string UpdatedSettingsText(std::string_view text, const SettingsMap& change
         } else {
             const std::size_t equals = line.find('=');
             const std::string_view name = Trimmed(line.substr(0, equals));
-            const std::string key = group.empty() ? std::string(name) : group + "/" + std::string(name);
+            const std::string key =
+                group.empty() ? std::string(name) : group + "/" + std::string(name);
             const auto change = changes.find(key);
             if (equals != std::string_view::npos && change != changes.end() &&
                 done.insert(key).second) {
@@ -197,7 +198,8 @@ std::string UpdatedSettingsText(std::string_view text, const SettingsMap& change
             continue;
         }
         const std::size_t slash = key.find('/');
-        const std::string keyGroup = slash == std::string::npos ? std::string() : key.substr(0, slash);
+        const std::string keyGroup =
+            slash == std::string::npos ? std::string() : key.substr(0, slash);
         const std::string line = key.substr(slash + 1) + "=" + value;
         if (const auto end = groupEnds.find(keyGroup); end != groupEnds.end()) {
             inserts[end->second].push_back(line);

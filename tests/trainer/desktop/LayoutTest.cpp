@@ -28,9 +28,8 @@ int Scaled(int pixels, int percent) {
 std::vector<LaidOutWindow> DesignAt(int percent) {
     using namespace design;
     const auto at = [percent](Point place, int width, int height) {
-        return LaidOutWindow{PixelRect{Scaled(place.X, percent), Scaled(place.Y, percent), width,
-                                       height},
-                             false};
+        return LaidOutWindow{
+            PixelRect{Scaled(place.X, percent), Scaled(place.Y, percent), width, height}, false};
     };
     const auto sized = [percent](Size size) {
         return std::pair{Scaled(size.Width, percent), Scaled(size.Height, percent)};
@@ -40,8 +39,7 @@ std::vector<LaidOutWindow> DesignAt(int percent) {
     const auto [mobWidth, mobHeight] = sized(kMobBarSize);
     const auto [cureWidth, cureHeight] = sized(kCureBarSize);
     const auto [buttonWidth, buttonHeight] = sized(kCureButtonSize);
-    return {at(kMainWindowPlace, mainWidth + 2 * frame,
-               mainHeight + Scaled(31, percent) + frame),
+    return {at(kMainWindowPlace, mainWidth + 2 * frame, mainHeight + Scaled(31, percent) + frame),
             at(kMobBarPlace, mobWidth, mobHeight), at(kCureBarPlace, cureWidth, cureHeight),
             at(kCureButtonPlace, buttonWidth, buttonHeight)};
 }
@@ -72,10 +70,10 @@ TEST(FitLayout, TheDesignFitsAsAGroupWhereItCanAndNoWindowCoversAnotherWhereverT
         bool asGroup; // the layout, moved as one, fits
     };
     const Case cases[] = {
-        {kFullHd, 100, true},       {kFullHd, 125, true},       {kFullHd, 150, true},
-        {kFullHd, 175, true},       {kLaptop, 100, true},       {kLaptop, 125, true},
-        {kLaptop, 150, true},       {kLaptop, 175, false},      {kSmallLaptop, 100, true},
-        {kSmallLaptop, 125, true},  {kSmallLaptop, 150, false}, {kSmallLaptop, 175, false},
+        {kFullHd, 100, true},      {kFullHd, 125, true},       {kFullHd, 150, true},
+        {kFullHd, 175, true},      {kLaptop, 100, true},       {kLaptop, 125, true},
+        {kLaptop, 150, true},      {kLaptop, 175, false},      {kSmallLaptop, 100, true},
+        {kSmallLaptop, 125, true}, {kSmallLaptop, 150, false}, {kSmallLaptop, 175, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.work.Width) + "x" + std::to_string(c.work.Height) + " at " +
@@ -98,8 +96,10 @@ TEST(FitLayout, TheDesignFitsAsAGroupWhereItCanAndNoWindowCoversAnotherWhereverT
         const int dy = laidOut[0].Top - design[0].Outer.Top;
         if (c.asGroup) {
             for (std::size_t i = 1; i < laidOut.size(); ++i) {
-                EXPECT_EQ(laidOut[i].Left - design[i].Outer.Left, dx) << kNames[i] << ": not with the others";
-                EXPECT_EQ(laidOut[i].Top - design[i].Outer.Top, dy) << kNames[i] << ": not with the others";
+                EXPECT_EQ(laidOut[i].Left - design[i].Outer.Left, dx)
+                    << kNames[i] << ": not with the others";
+                EXPECT_EQ(laidOut[i].Top - design[i].Outer.Top, dy)
+                    << kNames[i] << ": not with the others";
             }
         } else {
             EXPECT_EQ(laidOut[0], FitToScreens(design[0].Outer, areas))

@@ -90,7 +90,9 @@ TEST(SettingsText, AnUpdateChangesOnlyItsValuesAndKeepsEveryOtherLine) {
         std::string updated;
     };
     const Case cases[] = {
-        {"no file yet", "", {{"MobBar/Left", "5"}, {"MobBar/Top", "6"}},
+        {"no file yet",
+         "",
+         {{"MobBar/Left", "5"}, {"MobBar/Top", "6"}},
          "[MobBar]\nLeft=5\nTop=6\n"},
         {"a value changed in place, its neighbours and comments kept",
          "; mine\n[Settings]\nPause=3\n# the mob\nMobCast=6.0\n",
@@ -112,7 +114,9 @@ TEST(SettingsText, AnUpdateChangesOnlyItsValuesAndKeepsEveryOtherLine) {
          "[Settings]\nPause=3\nPause=9\n",
          {{"Settings/Pause", "4"}},
          "[Settings]\nPause=4\nPause=9\n"},
-        {"only a group's header", "[Settings]\n", {{"Settings/Pause", "4"}},
+        {"only a group's header",
+         "[Settings]\n",
+         {{"Settings/Pause", "4"}},
          "[Settings]\nPause=4\n"},
         {"nothing to change", "; mine\r\n[Settings]\r\n", {}, "; mine\n[Settings]\n"},
     };
