@@ -242,7 +242,10 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
          Then::DragCureButtonAndClose,
          kMobBarFitted,
          1,
-         {{"CureButton/Left", "20"}, {"CureButton/Top", "30"}}},
+         {{"CureButton/Left", "20"},
+          {"CureButton/Top", "30"},
+          {"CureButton/Width", "87"},
+          {"CureButton/Height", "41"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,11 +310,13 @@ TEST_F(SessionMemory, ARunWritesOnlyWhatThePlayerDidIntoTheFileAsItWas) {
         std::string afterAMove;              // of the mob's bar
     };
     const Case cases[] = {
-        {"no file", std::nullopt, "[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
+        {"no file", std::nullopt, "[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop=50\r\nWidth=236\r\n"},
         {"only the settings' group", "[Settings]\r\n",
-         "[Settings]\r\n\r\n[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
+         "[Settings]\r\n\r\n[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop=50\r\nWidth=236\r\n"},
         {"a comment and a name of another version's", "; mine\n[Settings]\nPause=4\nVolume=7\n",
-         "; mine\r\n[Settings]\r\nPause=4\r\nVolume=7\r\n\r\n[MobBar]\r\nLeft=40\r\nTop=50\r\n"},
+         "; "
+         "mine\r\n[Settings]\r\nPause=4\r\nVolume=7\r\n\r\n[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop="
+         "50\r\nWidth=236\r\n"},
         {"a whole file holding what the run has", designFile,
          "[CharBar]\r\nHeight=25\r\nLeft=497\r\nTop=593\r\nWidth=234\r\n\r\n"
          "[CureButton]\r\nHeight=41\r\nLeft=588\r\nTop=699\r\nWidth=87\r\n\r\n"

@@ -3,6 +3,7 @@
 
 #include "trainer/memory/SettingsText.h"
 
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -35,7 +36,8 @@ std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
 }
 
 // The values of `to` whose text is not that of `from`'s (all of them without `from`):
-// what a write changes in the file.
+// what a write changes in the file. A window's place and size go together, as the user
+// gave them: half of a place is no place to the next run.
 SettingsMap Changes(const std::optional<RememberedState>& from, const RememberedState& to) {
     SettingsValues before;
     SettingsValues after;
@@ -43,9 +45,19 @@ SettingsMap Changes(const std::optional<RememberedState>& from, const Remembered
         WriteRememberedState(before, *from);
     }
     WriteRememberedState(after, to);
+    std::set<std::string, CaseBlindLess> windowsChanged;
     SettingsMap changes;
     for (const auto& [key, text] : after.All()) {
         if (before.Read(key) != text) {
+            changes.emplace(key, text);
+            // Every group but the settings' is a window's.
+            if (const std::string group = key.substr(0, key.find('/')); group != "Settings") {
+                windowsChanged.insert(group);
+            }
+        }
+    }
+    for (const auto& [key, text] : after.All()) {
+        if (windowsChanged.contains(key.substr(0, key.find('/')))) {
             changes.emplace(key, text);
         }
     }

@@ -262,6 +262,18 @@ TEST_F(StateMemoryTest, TheFirstChangeSetsRightASettingThatFailedItsRule) {
         << "the bar's place is the user's, never the design's";
 }
 
+// A window moved along one edge only is written whole: the next run takes a place only
+// with both of its coordinates.
+TEST_F(StateMemoryTest, AWindowsPlaceIsWrittenWholeThoughOneCoordinateChanged) {
+    const RememberedState recalled = Recall();
+    RememberedState moved = recalled;
+    moved.MainWindow.Left = 20;
+    moved.MobBar.Height = 40;
+    memory.Keep(moved);
+    EXPECT_EQ(file.written, "[MainWindow]\r\nLeft=20\r\nTop=495\r\n\r\n"
+                            "[MobBar]\r\nHeight=40\r\nLeft=498\r\nTop=516\r\nWidth=236\r\n");
+}
+
 TEST_F(StateMemoryTest, AFailedWriteIsSaidOnceUntilAWriteSucceedsAgain) {
     Recall();
     file.saveProblem = "Access is denied.";
