@@ -200,10 +200,24 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
             window.move(place->Left, place->Top);
         }
     };
+    // A floating window the user has not placed opens, and comes back after a hide, where
+    // it was put: a move of the program's puts it there too.
+    const auto moveFloating = [this, &move](FloatingWindow& window,
+                                            const std::optional<trainer::PixelRect>& place,
+                                            trainer::PixelRect trainer::WindowPlaces::*entry) {
+        if (!place || window.PlacedByUser()) {
+            move(window, place);
+            return;
+        }
+        window.PlaceAt(QRect(QPoint(place->Left, place->Top), window.size()));
+        if (placed_) {
+            (*placed_).*entry = ToPixelRect(window.geometry());
+        }
+    };
     move(mainWindow_, moves.MainWindow);
-    move(mobBarWindow_, moves.MobBar);
-    move(charBarWindow_, moves.CureBar);
-    move(cureButtonWindow_, moves.CureButton);
+    moveFloating(mobBarWindow_, moves.MobBar, &trainer::WindowPlaces::MobBar);
+    moveFloating(charBarWindow_, moves.CureBar, &trainer::WindowPlaces::CureBar);
+    moveFloating(cureButtonWindow_, moves.CureButton, &trainer::WindowPlaces::CureButton);
     move(historyWindow_, moves.HistoryWindow);
 }
 

@@ -2,6 +2,7 @@
 #include "trainer/Session.h"
 
 #include "trainer/Design.h"
+#include "trainer/desktop/Layout.h"
 #include "trainer/desktop/WindowPlace.h"
 
 namespace trainer {
@@ -15,14 +16,43 @@ RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
             places.HistoryWindow, saveFolder};
 }
 
-WindowPlaces FittedTo(const std::vector<PixelRect>& screens, const WindowPlaces& places) {
-    const auto fitted = [&screens](const PixelRect& place) { return FitToScreens(place, screens); };
+// The places to put the windows at first: a chosen one fitted alone, a free one where the
+// layout has it, to be fitted with the others once their outer sizes are known.
+WindowPlaces FirstPlaces(const std::vector<PixelRect>& screens, const WindowPlaces& places,
+                         const Session::ChosenWindows& chosen) {
+    const auto fitted = [&screens](const PixelRect& place, bool isChosen) {
+        return isChosen ? FitToScreens(place, screens) : place;
+    };
     std::optional<PixelRect> history;
     if (places.HistoryWindow) {
-        history = fitted(*places.HistoryWindow);
+        history = FitToScreens(*places.HistoryWindow, screens);
     }
-    return {fitted(places.MainWindow), fitted(places.MobBar), fitted(places.CureBar),
-            fitted(places.CureButton), history};
+    return {fitted(places.MainWindow, chosen.MainWindow), fitted(places.MobBar, chosen.MobBar),
+            fitted(places.CureBar, chosen.CureBar), fitted(places.CureButton, chosen.CureButton),
+            history};
+}
+
+// The moves that lay the windows out from `outer` (FitLayout): the chosen ones fitted
+// alone, the others as a group, the history like a chosen one.
+WindowMoves LayoutMoves(const std::vector<PixelRect>& screens, const WindowPlaces& outer,
+                        const Session::ChosenWindows& chosen) {
+    const LaidOutWindow windows[] = {{outer.MainWindow, chosen.MainWindow},
+                                     {outer.MobBar, chosen.MobBar},
+                                     {outer.CureBar, chosen.CureBar},
+                                     {outer.CureButton, chosen.CureButton}};
+    const std::vector<PixelRect> laidOut = FitLayout(windows, screens);
+    const auto move = [](const PixelRect& from, const PixelRect& to) -> std::optional<PixelRect> {
+        if (to != from) {
+            return to;
+        }
+        return std::nullopt;
+    };
+    std::optional<PixelRect> history;
+    if (outer.HistoryWindow) {
+        history = move(*outer.HistoryWindow, FitToScreens(*outer.HistoryWindow, screens));
+    }
+    return {move(outer.MainWindow, laidOut[0]), move(outer.MobBar, laidOut[1]),
+            move(outer.CureBar, laidOut[2]), move(outer.CureButton, laidOut[3]), history};
 }
 
 // The moves that bring the windows from `outer` onto the screens.
@@ -39,6 +69,24 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
     }
     return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
             move(outer.CureButton), history};
+}
+
+// Where `moves` put the windows, in `places`: a place's top-left corner is its outer
+// rectangle's in every frontend, and a move keeps the size.
+void MovedAsAsked(const WindowMoves& moves, WindowPlaces& places) {
+    const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
+        if (to) {
+            place.Left = to->Left;
+            place.Top = to->Top;
+        }
+    };
+    move(places.MainWindow, moves.MainWindow);
+    move(places.MobBar, moves.MobBar);
+    move(places.CureBar, moves.CureBar);
+    move(places.CureButton, moves.CureButton);
+    if (places.HistoryWindow) {
+        move(*places.HistoryWindow, moves.HistoryWindow);
+    }
 }
 
 // Copies `window`'s entry from `from` to `to`: places and moves name the windows alike.
@@ -84,6 +132,7 @@ Session::Session(const SessionTimers& timers, SessionView& view)
 void Session::ShowOn(SessionDesktop& desktop) {
     desktop_ = &desktop;
     chosen_ = desktop.PlacesNow();
+    isChosen_ = {};
     // Where the history is before it was ever shown is no place at all.
     chosen_.HistoryWindow.reset();
     PlaceChosen();
@@ -96,8 +145,9 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 }
 
 void Session::Recall() {
+    const WindowPlaces design = desktop_->PlacesNow();
     const RememberedState state =
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), desktop_->PlacesNow(), saveFolder_),
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design, saveFolder_),
                         desktop_->Keeping(), desktop_->ScreenAreas());
     saveFolder_ = state.SaveFolder;
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
@@ -108,21 +158,27 @@ void Session::Recall() {
     trainer_.SetReuseTime(state.Reuse);
     chosen_ = {state.MainWindow, state.MobBar, state.CharBar, state.CureButton,
                state.HistoryWindow};
+    // A window whose kept place is the design's is laid out with the others like one
+    // the file has no place for.
+    isChosen_ = {state.MainWindow != design.MainWindow, state.MobBar != design.MobBar,
+                 state.CharBar != design.CureBar, state.CureButton != design.CureButton};
     PlaceChosen();
 }
 
-// A remembered place is a place asked for like the design's: the same rule keeps it on
-// the usable desktop. Where that rule moved a window, the place the user chose is still
-// the one remembered, and the window goes back there once the screens allow it.
-void Session::PlaceChosen() {
-    desktop_->PlaceWindows(FittedTo(desktop_->ScreenAreas(), chosen_));
-    KeepOnScreens();
-}
-
-// Fitted once more as the windows are now: a frontend's place need not be its window's
+// A remembered place is a place asked for like the design's, kept on the usable desktop
+// alone; the windows with no chosen place are laid out together (FitLayout). Where that
+// moved a window, the place the user chose is still the one remembered, and the window
+// goes back there once the screens allow it.
+//
+// Fitted once more as the windows are then: a frontend's place need not be its window's
 // outer rectangle (the frame may come later, a size may be kept in pixels of its own).
-void Session::KeepOnScreens() {
-    desktop_->MoveWindows(MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces()));
+void Session::PlaceChosen() {
+    asked_ = FirstPlaces(desktop_->ScreenAreas(), chosen_, isChosen_);
+    desktop_->PlaceWindows(asked_);
+    const WindowMoves moves =
+        LayoutMoves(desktop_->ScreenAreas(), desktop_->OuterPlaces(), isChosen_);
+    desktop_->MoveWindows(moves);
+    MovedAsAsked(moves, asked_);
     shown_ = desktop_->PlacesNow();
 }
 
@@ -144,22 +200,35 @@ void Session::WindowShown(ProgramWindow window) {
     // Where it is now is not the user's doing, whether it moved or the window manager
     // moved it while framing it; another window's move still waiting to be taken stays.
     CopyEntryOf(window, desktop_->PlacesNow(), shown_);
+    MovedAsAsked(itsMove, asked_);
 }
 
-// A window that is where the session put it has not been moved by the user since: its
-// chosen place stays. One that is elsewhere the user has put there.
+// Only the user's move makes a place the user's. A window is where the session last put
+// it, or where the system left it when it told of showing or framing it (shown_), unless
+// the user moved it since: a move or a resize the frontend reports that leaves it at
+// either of those is the system's, however the window got there and back (a window
+// manager's framing reports passing places on the way). The main window's size is fixed
+// and only its frame's, so only its place counts.
 void Session::TakeUsersPlaces() {
     const WindowPlaces now = desktop_->PlacesNow();
-    const auto take = [](PixelRect& chosen, const PixelRect& shown, const PixelRect& current) {
-        if (current != shown) {
+    const auto moved = [](const PixelRect& current, const PixelRect& was, bool sized) {
+        return sized ? current != was : current.Left != was.Left || current.Top != was.Top;
+    };
+    const auto take = [&moved](PixelRect& chosen, bool& isChosen, const PixelRect& current,
+                               const PixelRect& shown, const PixelRect& asked, bool sized) {
+        if (moved(current, shown, sized) && moved(current, asked, sized)) {
             chosen = current;
+            isChosen = true;
         }
     };
-    take(chosen_.MainWindow, shown_.MainWindow, now.MainWindow);
-    take(chosen_.MobBar, shown_.MobBar, now.MobBar);
-    take(chosen_.CureBar, shown_.CureBar, now.CureBar);
-    take(chosen_.CureButton, shown_.CureButton, now.CureButton);
-    if (now.HistoryWindow && now.HistoryWindow != shown_.HistoryWindow) {
+    take(chosen_.MainWindow, isChosen_.MainWindow, now.MainWindow, shown_.MainWindow,
+         asked_.MainWindow, false);
+    take(chosen_.MobBar, isChosen_.MobBar, now.MobBar, shown_.MobBar, asked_.MobBar, true);
+    take(chosen_.CureBar, isChosen_.CureBar, now.CureBar, shown_.CureBar, asked_.CureBar, true);
+    take(chosen_.CureButton, isChosen_.CureButton, now.CureButton, shown_.CureButton,
+         asked_.CureButton, true);
+    if (now.HistoryWindow && now.HistoryWindow != shown_.HistoryWindow &&
+        now.HistoryWindow != asked_.HistoryWindow) {
         chosen_.HistoryWindow = now.HistoryWindow;
     }
     shown_ = now;

@@ -97,9 +97,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     // The windows are on `desktop`, where the session keeps them on the usable screens
-    // from now on, each at the place chosen for it as far as the screens allow: the
-    // design's, until the user puts it elsewhere. Without this call, or Remember, the
-    // session places no window.
+    // from now on: a window the user put somewhere at that place as far as the screens
+    // allow, the others laid out together as the design has them (FitLayout). Without
+    // this call, or Remember, the session places no window.
     void ShowOn(SessionDesktop& desktop);
     // ShowOn, with the settings and the windows' places kept in `memory` from now on,
     // having first been taken from what the last run left there. Without this call the
@@ -121,7 +121,9 @@ public:
     // The history was saved in `folder`, where the next save starts; kept at once.
     void SetSaveFolder(const std::string& folder);
     const std::string& SaveFolder() const { return saveFolder_; }
-    // A window moved or changed its size; the change is kept once they all keep still.
+    // A window moved or changed its size, whoever did it; the change is kept once they
+    // all keep still. Only a window then found neither where the session put it nor
+    // where the system left it (WindowShown) is taken as moved by the user.
     void WindowMoved();
     // A move or a resize has ended for sure (the end of a system's move loop).
     void WindowsPlaced();
@@ -154,13 +156,21 @@ public:
     // from the session's start; the reset button empties it with the statistics.
     history::RemovalHistory& History() { return history_; }
     const Trainer& Training() const { return trainer_; }
+
+    // Which of the laid-out windows have a place the user chose, kept from an earlier run
+    // or given in this one; the others are laid out together.
+    struct ChosenWindows {
+        bool MainWindow = false;
+        bool MobBar = false;
+        bool CureBar = false;
+        bool CureButton = false;
+    };
     // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
 
 private:
     void Recall();
     void PlaceChosen();
-    void KeepOnScreens();
     void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
@@ -179,8 +189,11 @@ private:
     // Where the user put the windows (or the design, or the last run), and where they
     // were last put on the screens there are: not the same where a place lies off them.
     WindowPlaces chosen_;
+    ChosenWindows isChosen_;
     std::string saveFolder_;
     WindowPlaces shown_;
+    // Where the session itself last put them.
+    WindowPlaces asked_;
 };
 
 } // namespace trainer

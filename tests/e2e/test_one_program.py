@@ -111,9 +111,10 @@ class SettingsNeverLost(TrainerTestCase):
         self.xt.press_keys("Up")
         self.xt.close_request(first.windows.main)
         self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
-        # The file's own format, whatever the locale: a decimal point.
+        # The file's own format, whatever the locale: a decimal point; only the settings
+        # the player changed.
         self.assertEqual(stored_settings(first.settings_file),
-                         {"Pause": "3", "MobCast": "6.0", "CharCast": "2.5", "Reuse": "2.6"})
+                         {"Pause": None, "MobCast": None, "CharCast": "2.5", "Reuse": "2.6"})
 
         second = self.start_trainer(extra_env=RUSSIAN, settings_of=first)
         # One more large step from the remembered 2.5 s; from the starting 0.5 s it would
@@ -123,7 +124,7 @@ class SettingsNeverLost(TrainerTestCase):
         self.xt.close_request(second.windows.main)
         self.assertEqual(second.process.wait(EXIT_TIMEOUT), 0)
         self.assertEqual(stored_settings(first.settings_file),
-                         {"Pause": "3", "MobCast": "6.0", "CharCast": "3.5", "Reuse": "2.6"})
+                         {"Pause": None, "MobCast": None, "CharCast": "3.5", "Reuse": "2.6"})
 
     @frontends_only("win32", reason="only Windows lets a program hold a file with no sharing")
     def test_a_file_held_at_start_is_kept_aside_and_not_written_over(self):

@@ -2,8 +2,10 @@
 """What the program remembers from one run to the next."""
 
 import configparser
+import os
 import time
 from dataclasses import replace
+from types import SimpleNamespace
 
 from bar_pixels import red_fraction
 from harness import TrainerTestCase
@@ -11,6 +13,9 @@ from trainer_app import CHAR_CAST_EDIT
 from waiting import wait_until
 
 MOVE_TIMEOUT = 3.0
+# Longer than any wait of the program's after its start: the window manager's placing
+# (half a second) and the 300 ms a change must stand still before it is written.
+IDLE_RUN = 2.0
 EXIT_TIMEOUT = 5.0
 # A setting is written once it has stood still for 300 ms.
 WRITE_TIMEOUT = 3.0
@@ -115,6 +120,40 @@ class RememberedBetweenRuns(TrainerTestCase):
 
         second = self.start_trainer(settings_of=first)
         self.assertEqual(self.xt.client_rect(second.open_history()), resized)
+
+
+class UntouchedRun(TrainerTestCase):
+    """A run in which the player does nothing leaves the settings file as it was."""
+
+    STARTING_FILES = {
+        "no file": None,
+        "only the settings' group": b"[Settings]\n",
+        "a comment line": b"; mine\n[Settings]\nPause=4\n",
+        "a whole file": (b"[CharBar]\nHeight=25\nLeft=300\nTop=400\nWidth=234\n\n"
+                         b"[MainWindow]\nLeft=600\nTop=300\n\n"
+                         b"[Settings]\nCharCast=1.5\nMobCast=6.0\nPause=3\nReuse=3.0\n"),
+    }
+
+    def test_a_run_with_no_action_writes_nothing(self):
+        for name, starting in self.STARTING_FILES.items():
+            with self.subTest(name):
+                env = self.session.frontend.fresh_settings(self.session.desktop)
+                path = self.session.frontend.settings_file(env)
+                if starting is not None:
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "wb") as file:
+                        file.write(starting)
+                trainer = self.launch_trainer(f"{self.stem()}-{len(name)}",
+                                              settings_of=SimpleNamespace(settings_env=env))
+                self.addCleanup(trainer.stop)
+                time.sleep(IDLE_RUN)
+                self.xt.close_request(trainer.windows.main)
+                self.assertEqual(trainer.process.wait(EXIT_TIMEOUT), 0)
+                if starting is None:
+                    self.assertFalse(os.path.exists(path), "a file written with no action")
+                else:
+                    with open(path, "rb") as file:
+                        self.assertEqual(file.read(), starting)
 
 
 def _stored(path):

@@ -127,7 +127,8 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             EXPECT_EQ(program.MobBar().geometry(), c.mobBar);
             EXPECT_FALSE(controls.repeatBox.isChecked()) << "the mob never starts by itself";
 
-            // A step is kept at once, and so is every other value as the program uses it.
+            // A step is kept at once; every other setting reads back as the program uses
+            // it, the file's own set right, the others never written.
             QTest::keyClick(controls.pauseEdit.Editor(), Qt::Key_Up);
         }
         ASSERT_EQ(said.size(), c.said.size());
@@ -143,11 +144,17 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
         const QSettings stored(path, QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/Pause").toString().toStdString(),
                   std::to_string(static_cast<int>(c.settings.pause) + (c.settings.pause < 120)));
-        EXPECT_EQ(stored.value("Settings/MobCast").toDouble(), c.settings.mobCast);
-        EXPECT_EQ(stored.value("Settings/CharCast").toDouble(), c.settings.cureCast);
-        EXPECT_EQ(stored.value("Settings/Reuse").toDouble(), c.settings.reuse);
-        EXPECT_EQ(stored.value("MobBar/Left").toInt(), c.mobBar.left());
-        EXPECT_EQ(stored.value("MobBar/Width").toInt(), c.mobBar.width());
+        EXPECT_EQ(stored.value("Settings/MobCast", kStartingSettings.mobCast).toDouble(),
+                  c.settings.mobCast);
+        EXPECT_EQ(stored.value("Settings/CharCast", kStartingSettings.cureCast).toDouble(),
+                  c.settings.cureCast);
+        EXPECT_EQ(stored.value("Settings/Reuse", kStartingSettings.reuse).toDouble(),
+                  c.settings.reuse);
+        // A place is the user's alone: the file's stays as it was, and none is added.
+        const bool placeStored = c.file && c.file->contains("[MobBar]\n");
+        EXPECT_EQ(stored.value("MobBar/Left").toString(),
+                  placeStored ? QString::number(c.file->contains("5000") ? 5000 : 100) : QString());
+        EXPECT_EQ(stored.contains("MobBar/Width"), placeStored);
     }
 }
 

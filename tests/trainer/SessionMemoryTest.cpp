@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The session's memory between runs on simulated time: what it recalls at the start,
 // and when it keeps a change.
-#include "trainer/Session.h"
-
 #include "DesignState.h"
 #include "support/FakeSettingsFile.h"
 #include "support/SimulatedTrainer.h"
 #include "trainer/Design.h"
+#include "trainer/Session.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -90,9 +89,8 @@ protected:
 };
 
 TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindowsBack) {
-    file.stored = {{"Settings/Pause", "7"},   {"Settings/MobCast", "8.5"},
-                   {"MobBar/Left", "100"},    {"MobBar/Top", "120"},
-                   {"MobBar/Width", "300"},   {"MobBar/Height", "30"}};
+    file.stored = {{"Settings/Pause", "7"}, {"Settings/MobCast", "8.5"}, {"MobBar/Left", "100"},
+                   {"MobBar/Top", "120"},   {"MobBar/Width", "300"},     {"MobBar/Height", "30"}};
     Remember();
 
     EXPECT_EQ(sim.view.SettingsShown.Pause, 7);
@@ -210,13 +208,16 @@ TEST_F(SessionMemory, WithoutAFileMovesStartNoWait) {
     EXPECT_EQ(sim.tMobCastPause.Interval(), 9000u);
 }
 
-// A laptop's screen, where the design's main window and cure button do not fit.
+// A laptop's screen, where the design's main window and cure button do not fit: the
+// layout moves as a whole, 67 pixels left and 55 up.
 const PixelRect kSmallScreen{0, 0, 1280, 720};
 const PixelRect kMainWindowFitted{692, 440, 588, 280};
-const PixelRect kCureButtonFitted{588, 679, 87, 41};
+const PixelRect kMobBarFitted{431, 461, 236, 24};
+const PixelRect kCureButtonFitted{521, 644, 87, 41};
 
 // Only what the user does is remembered: a window the screen keeps elsewhere shows where
-// it fits, and the file keeps the place the user chose (or none).
+// it fits, and the file keeps the place the user chose (or none), and nothing else the
+// user did not set.
 TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
     enum class Then { Close, StepAndClose, DragCureButtonAndClose };
     struct Case {
@@ -225,37 +226,45 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
         Then then;
         PixelRect mobBarShown;
         int saves;
-        std::map<std::string, std::string> written; // some of the keys after the run
+        std::map<std::string, std::string> written; // the file after the run
     };
-    const std::map<std::string, std::string> mobBarOverTheEdge{
-        {"MobBar/Left", "1200"}, {"MobBar/Top", "600"}, {"MobBar/Width", "300"},
-        {"MobBar/Height", "30"}};
+    const std::map<std::string, std::string> mobBarOverTheEdge{{"MobBar/Left", "1200"},
+                                                               {"MobBar/Top", "600"},
+                                                               {"MobBar/Width", "300"},
+                                                               {"MobBar/Height", "30"}};
     const Case cases[] = {
         {"a remembered place over the edge, closed untouched",
          mobBarOverTheEdge,
          Then::Close,
          {980, 600, 300, 30},
          0,
-         {{"MobBar/Left", "1200"}, {"MobBar/Top", "600"}}},
+         mobBarOverTheEdge},
         {"a remembered place over the edge, a setting stepped",
          mobBarOverTheEdge,
          Then::StepAndClose,
          {980, 600, 300, 30},
          1,
-         {{"MobBar/Left", "1200"}, {"Settings/Pause", "4"}}},
-        {"no file, closed untouched", {}, Then::Close, kDesignState.MobBar, 0, {}},
-        {"no file, a setting stepped: the design's places, not the fitted ones",
+         {{"MobBar/Left", "1200"},
+          {"MobBar/Top", "600"},
+          {"MobBar/Width", "300"},
+          {"MobBar/Height", "30"},
+          {"Settings/Pause", "4"}}},
+        {"no file, closed untouched", {}, Then::Close, kMobBarFitted, 0, {}},
+        {"no file, a setting stepped: that setting alone, no place",
          {},
          Then::StepAndClose,
-         kDesignState.MobBar,
+         kMobBarFitted,
          1,
-         {{"MainWindow/Left", "759"}, {"MainWindow/Top", "495"}, {"CureButton/Top", "699"}}},
-        {"no file, the cure button dragged: its new place, the others' chosen ones",
+         {{"Settings/Pause", "4"}}},
+        {"no file, the cure button dragged: its new place alone",
          {},
          Then::DragCureButtonAndClose,
-         kDesignState.MobBar,
+         kMobBarFitted,
          1,
-         {{"CureButton/Left", "20"}, {"CureButton/Top", "30"}, {"MainWindow/Left", "759"}}},
+         {{"CureButton/Left", "20"},
+          {"CureButton/Top", "30"},
+          {"CureButton/Width", "87"},
+          {"CureButton/Height", "41"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,11 +297,82 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
 
         EXPECT_EQ(file.saves, c.saves);
         EXPECT_TRUE(said.empty()) << said.front();
-        for (const auto& [key, value] : c.written) {
-            EXPECT_EQ(file.stored[key], value) << key;
-        }
-        if (c.saves == 0) {
-            EXPECT_EQ(file.stored, c.stored) << "the file as it was";
+        EXPECT_EQ(file.stored, c.written);
+    }
+}
+
+// A window manager framing the main window: it reports passing places on the way (one
+// it told of as the frame came), and ends where the session put it.
+void FrameMainWindow(FakeDesktop& desktop, Session& session) {
+    const PixelRect put = desktop.places.MainWindow;
+    desktop.places.MainWindow = {put.Left - 1, put.Top - 20, put.Width, put.Height};
+    session.WindowMoved();
+    session.WindowShown(ProgramWindow::MainWindow);
+    desktop.places.MainWindow = put;
+    session.WindowMoved();
+}
+
+// Only what the player did is written, into the file as it was: a run with no action
+// writes nothing, even as the window manager frames the windows where the layout put
+// them on a small screen; one move
+// adds that window's place alone and keeps every other line.
+TEST_F(SessionMemory, ARunWritesOnlyWhatThePlayerDidIntoTheFileAsItWas) {
+    const std::string designFile =
+        "[CharBar]\r\nHeight=25\r\nLeft=497\r\nTop=593\r\nWidth=234\r\n\r\n"
+        "[CureButton]\r\nHeight=41\r\nLeft=588\r\nTop=699\r\nWidth=87\r\n\r\n"
+        "[MainWindow]\r\nLeft=759\r\nTop=495\r\n\r\n"
+        "[MobBar]\r\nHeight=24\r\nLeft=498\r\nTop=516\r\nWidth=236\r\n\r\n"
+        "[Settings]\r\nCharCast=0.5\r\nMobCast=6.0\r\nPause=3\r\nReuse=2.5\r\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> starting; // none: no file
+        std::string afterAMove;              // of the mob's bar
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, "[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop=50\r\nWidth=236\r\n"},
+        {"only the settings' group", "[Settings]\r\n",
+         "[Settings]\r\n\r\n[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop=50\r\nWidth=236\r\n"},
+        {"a comment and a name of another version's", "; mine\n[Settings]\nPause=4\nVolume=7\n",
+         "; "
+         "mine\r\n[Settings]\r\nPause=4\r\nVolume=7\r\n\r\n[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop="
+         "50\r\nWidth=236\r\n"},
+        {"a whole file holding what the run has", designFile,
+         "[CharBar]\r\nHeight=25\r\nLeft=497\r\nTop=593\r\nWidth=234\r\n\r\n"
+         "[CureButton]\r\nHeight=41\r\nLeft=588\r\nTop=699\r\nWidth=87\r\n\r\n"
+         "[MainWindow]\r\nLeft=759\r\nTop=495\r\n\r\n"
+         "[MobBar]\r\nHeight=24\r\nLeft=40\r\nTop=50\r\nWidth=236\r\n\r\n"
+         "[Settings]\r\nCharCast=0.5\r\nMobCast=6.0\r\nPause=3\r\nReuse=2.5\r\n"},
+    };
+    for (const bool moved : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (moved ? ", a move" : ", no action"));
+            file = {};
+            if (c.starting) {
+                file.reads = {{FileRead::Outcome::Read, *c.starting, {}}};
+            }
+            desktop = {};
+            // Where the layout is moved to fit, and a place taken for the user's would
+            // be written.
+            desktop.screens = {kSmallScreen};
+            said.clear();
+            sim::SimulatedTrainer run;
+            memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
+            run.session.Remember(*memory, desktop);
+            ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+            FrameMainWindow(desktop, run.session);
+            run.AdvanceBy(10 * design::kSettleMs);
+            if (moved) {
+                desktop.places.MobBar = {40, 50, 236, 24};
+                run.session.WindowMoved();
+                run.AdvanceBy(design::kSettleMs);
+            }
+            run.session.Close();
+
+            EXPECT_TRUE(said.empty()) << said.front();
+            EXPECT_EQ(file.saves, moved ? 1 : 0);
+            if (moved) {
+                EXPECT_EQ(file.written, c.afterAMove);
+            }
         }
     }
 }
@@ -432,7 +512,7 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
     EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
     EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
-    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
+    EXPECT_FALSE(file.stored.contains("MainWindow/Left")) << "never the user's";
     EXPECT_EQ(file.stored["MobBar/Left"], "40");
 
     // And back onto the small screen, where the window manager first moves the main
@@ -462,9 +542,8 @@ TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPla
     sim.session.SetPause(5);
     sim.session.Close();
     ASSERT_EQ(file.saves, 1);
-    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
-    EXPECT_EQ(file.stored["MainWindow/Top"], "495");
-    EXPECT_EQ(file.stored["Settings/Pause"], "5");
+    EXPECT_EQ(file.stored, (std::map<std::string, std::string>{{"Settings/Pause", "5"}}))
+        << "neither the frame's move nor the fit is the user's";
 }
 
 // Restoring the main window from an icon shows the floating windows again while the
@@ -486,8 +565,8 @@ TEST_F(SessionMemory, AWindowShownMovesOnlyItselfOntoTheScreens) {
     sim.session.SetPause(5);
     sim.session.Close();
     ASSERT_EQ(file.saves, 1);
-    EXPECT_EQ(file.stored["MainWindow/Left"], "759");
-    EXPECT_EQ(file.stored["MobBar/Left"], "498") << "the fit is not the user's move";
+    EXPECT_EQ(file.stored, (std::map<std::string, std::string>{{"Settings/Pause", "5"}}))
+        << "the fit is not the user's move";
 }
 
 // At 150 % a floating window is larger on the screen than its kept size: it is kept on

@@ -91,7 +91,7 @@ TEST(RememberedProgram, KeepsEachChangeOnceItHasEnded) {
         // A resize in the system's loop: kept when the loop ends.
         SendMessageW(mobBar, WM_ENTERSIZEMOVE, 0, 0);
         SetWindowPos(mobBar, nullptr, 100, 120, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
-        EXPECT_EQ(Stored(path, "MobBar/Left"), "498") << "not before the loop ends";
+        EXPECT_EQ(Stored(path, "MobBar/Left"), "(none)") << "not before the loop ends";
         SendMessageW(mobBar, WM_EXITSIZEMOVE, 0, 0);
         EXPECT_EQ(Stored(path, "MobBar/Left"), "100");
         EXPECT_EQ(Stored(path, "MobBar/Width"), "300");

@@ -79,12 +79,21 @@ bool CoveredBy(const PixelRect& window, std::span<const PixelRect> areas) {
     return true;
 }
 
-} // namespace
-
-PixelRect FitToScreens(const PixelRect& window, std::span<const PixelRect> areas) {
+std::vector<PixelRect> Usable(std::span<const PixelRect> areas) {
     std::vector<PixelRect> usable;
     std::copy_if(areas.begin(), areas.end(), std::back_inserter(usable),
                  [](const PixelRect& area) { return !IsEmpty(area); });
+    return usable;
+}
+
+} // namespace
+
+bool LiesOnScreens(const PixelRect& window, std::span<const PixelRect> areas) {
+    return CoveredBy(window, Usable(areas));
+}
+
+PixelRect FitToScreens(const PixelRect& window, std::span<const PixelRect> areas) {
+    const std::vector<PixelRect> usable = Usable(areas);
     if (usable.empty() || CoveredBy(window, usable)) {
         return window;
     }

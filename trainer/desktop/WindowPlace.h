@@ -19,4 +19,7 @@ namespace trainer {
 // be reached. Without any usable area (no screen known) the window keeps its place.
 PixelRect FitToScreens(const PixelRect& window, std::span<const PixelRect> areas);
 
+// Whether `window` lies wholly on the usable desktop, one screen or more.
+bool LiesOnScreens(const PixelRect& window, std::span<const PixelRect> areas);
+
 } // namespace trainer

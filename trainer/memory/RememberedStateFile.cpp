@@ -5,6 +5,7 @@
 #include "trainer/memory/StoredValueRules.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace trainer {
@@ -58,13 +59,25 @@ std::string ShowInt(int value) {
     return std::to_string(value);
 }
 
-PixelRect LargestScreen(std::span<const PixelRect> screens) {
-    PixelRect largest;
-    for (const PixelRect& screen : screens) {
-        largest.Width = std::max(largest.Width, screen.Width);
-        largest.Height = std::max(largest.Height, screen.Height);
+// The whole desktop's extent: a window the user stretched over two screens is as large
+// as that, and what the program writes it must read back.
+PixelRect DesktopBounds(std::span<const PixelRect> screens) {
+    if (screens.empty()) {
+        return {};
     }
-    return largest;
+    long long left = screens.front().Left;
+    long long top = screens.front().Top;
+    long long right = left;
+    long long bottom = top;
+    for (const PixelRect& screen : screens) {
+        left = std::min<long long>(left, screen.Left);
+        top = std::min<long long>(top, screen.Top);
+        right = std::max<long long>(right, static_cast<long long>(screen.Left) + screen.Width);
+        bottom = std::max<long long>(bottom, static_cast<long long>(screen.Top) + screen.Height);
+    }
+    constexpr long long kLargest = std::numeric_limits<int>::max();
+    return {0, 0, static_cast<int>(std::min(right - left, kLargest)),
+            static_cast<int>(std::min(bottom - top, kLargest))};
 }
 
 // What a window with no place of its own falls back to when its stored place fails.
@@ -76,9 +89,9 @@ bool ReadWindow(Reader& reader, const std::string& group, bool sizeKept,
                 const WindowKeeping& keeping, std::span<const PixelRect> screens, PixelRect& window,
                 std::optional<std::string_view> defaultPlace = {}) {
     if (sizeKept) {
-        const PixelRect largest = LargestScreen(screens);
-        const int maxWidth = std::max(keeping.MinWidth, largest.Width);
-        const int maxHeight = std::max(keeping.MinHeight, largest.Height);
+        const PixelRect desktop = DesktopBounds(screens);
+        const int maxWidth = std::max(keeping.MinWidth, desktop.Width);
+        const int maxHeight = std::max(keeping.MinHeight, desktop.Height);
         reader.Take(
             group + "/Width", window.Width,
             [&](const std::string& text) {

@@ -2,7 +2,9 @@
 #include "trainer/memory/SettingsText.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace trainer {
 
@@ -98,6 +100,7 @@ SettingsText ParseSettingsText(std::string_view bytes) {
         bytes = bytes.substr(0, bytes.find_last_of('\n') + 1);
     }
     const std::string text = AsUtf8(bytes);
+    parsed.Text = text;
     std::string group;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -144,6 +147,84 @@ std::string FormatSettingsText(const SettingsMap& values, std::string_view lineE
         text.append(key.substr(slash + 1)).append("=").append(value).append(lineEnd);
     }
     return text;
+}
+
+std::string UpdatedSettingsText(std::string_view text, const SettingsMap& changes,
+                                std::string_view lineEnd) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    // Read as ParseSettingsText reads: the group a line is in, and where each group's
+    // last line stands (its header or a value, not a comment, which may be the next
+    // group's), for its new names to follow.
+    std::set<std::string, CaseBlindLess> done;
+    std::map<std::string, std::size_t, CaseBlindLess> groupEnds;
+    std::string group;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string_view line = Trimmed(lines[at]);
+        if (line.empty() || line.front() == ';' || line.front() == '#') {
+            continue;
+        }
+        if (line.front() == '[' && line.back() == ']' && line.size() > 2) {
+            group = line.substr(1, line.size() - 2);
+        } else {
+            const std::size_t equals = line.find('=');
+            const std::string_view name = Trimmed(line.substr(0, equals));
+            const std::string key =
+                group.empty() ? std::string(name) : group + "/" + std::string(name);
+            const auto change = changes.find(key);
+            if (equals != std::string_view::npos && change != changes.end() &&
+                done.insert(key).second) {
+                lines[at] = std::string(name) + "=" + change->second;
+            }
+        }
+        groupEnds.insert_or_assign(group, at);
+    }
+    // New names, each after its group's last line; later groups' lines move down as
+    // they go in, so from the end of the file up.
+    std::map<std::size_t, std::vector<std::string>, std::greater<>> inserts;
+    std::vector<std::string> appended;
+    std::string appendedGroup;
+    for (const auto& [key, value] : changes) {
+        if (done.contains(key)) {
+            continue;
+        }
+        const std::size_t slash = key.find('/');
+        const std::string keyGroup =
+            slash == std::string::npos ? std::string() : key.substr(0, slash);
+        const std::string line = key.substr(slash + 1) + "=" + value;
+        if (const auto end = groupEnds.find(keyGroup); end != groupEnds.end()) {
+            inserts[end->second].push_back(line);
+            continue;
+        }
+        if (appended.empty() || CaseBlindLess()(appendedGroup, keyGroup) ||
+            CaseBlindLess()(keyGroup, appendedGroup)) {
+            if (!appended.empty() || (!lines.empty() && !Trimmed(lines.back()).empty())) {
+                appended.emplace_back();
+            }
+            appended.push_back("[" + keyGroup + "]");
+            appendedGroup = keyGroup;
+        }
+        appended.push_back(line);
+    }
+    for (const auto& [after, added] : inserts) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after) + 1, added.begin(),
+                     added.end());
+    }
+    lines.insert(lines.end(), appended.begin(), appended.end());
+    std::string updated;
+    for (const std::string& line : lines) {
+        updated.append(line).append(lineEnd);
+    }
+    return updated;
 }
 
 SettingsValues::SettingsValues(SettingsMap values) : values_(std::move(values)) {}

@@ -37,6 +37,8 @@ struct SettingsText {
     int LinesNotUnderstood = 0;
     // The bytes ran past kLargestSettingsFile; only the lines wholly before it are read.
     bool Cut = false;
+    // The lines read, as UTF-8 whatever their encoding was, for a rewrite to keep.
+    std::string Text;
 };
 
 // `bytes` as a frontend read them: at most kLargestSettingsFile + 1 of the file's bytes,
@@ -46,6 +48,14 @@ SettingsText ParseSettingsText(std::string_view bytes);
 // The file's text for `values` ("Group/Name" → text), grouped, each line ended with
 // `lineEnd`. The names and values are the program's own and need no quoting.
 std::string FormatSettingsText(const SettingsMap& values, std::string_view lineEnd);
+
+// `text` (SettingsText::Text) with each of `changes` ("Group/Name" → text) in it: the
+// first line of that name in that group takes the new value, a name not there yet goes
+// after its group's last line, a group not there yet at the end. Every other line (the
+// user's comments, values of names the program does not know, a group another version
+// wrote) stays as it was; the lines are ended with `lineEnd`.
+std::string UpdatedSettingsText(std::string_view text, const SettingsMap& changes,
+                                std::string_view lineEnd);
 
 // The read values as a store the remembered state is read from and written to.
 class SettingsValues final : public KeyValueStore {

@@ -3,6 +3,7 @@
 
 #include "trainer/memory/SettingsText.h"
 
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -32,6 +33,35 @@ std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
                " not a setting; only what could be read of it is used";
     }
     return why;
+}
+
+// The values of `to` whose text is not that of `from`'s (all of them without `from`):
+// what a write changes in the file. A window's place and size go together, as the user
+// gave them: half of a place is no place to the next run.
+SettingsMap Changes(const std::optional<RememberedState>& from, const RememberedState& to) {
+    SettingsValues before;
+    SettingsValues after;
+    if (from) {
+        WriteRememberedState(before, *from);
+    }
+    WriteRememberedState(after, to);
+    std::set<std::string, CaseBlindLess> windowsChanged;
+    SettingsMap changes;
+    for (const auto& [key, text] : after.All()) {
+        if (before.Read(key) != text) {
+            changes.emplace(key, text);
+            // Every group but the settings' is a window's.
+            if (const std::string group = key.substr(0, key.find('/')); group != "Settings") {
+                windowsChanged.insert(group);
+            }
+        }
+    }
+    for (const auto& [key, text] : after.All()) {
+        if (windowsChanged.contains(key.substr(0, key.find('/')))) {
+            changes.emplace(key, text);
+        }
+    }
+    return changes;
 }
 
 } // namespace
@@ -77,6 +107,22 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
         report_(notice);
     }
     kept_ = remembered.State;
+    // A file that goes aside leaves what could be read of it for the new one: the values
+    // that are not the starting ones. Nothing else of the program's is written until it
+    // changes, so a value the player never set stays out of the file.
+    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults, *kept_), file_.LineEnd())
+                       : text.Text;
+    // A setting the file holds otherwise than the program uses it (one that failed its
+    // rule, or an older version's form) is set right with the first write.
+    SettingsValues used;
+    WriteRememberedState(used, *kept_);
+    settingsToSetRight_.clear();
+    for (const std::string_view key : {kPauseKey, kMobCastKey, kCharCastKey, kReuseKey}) {
+        const auto stored = text.Values.find(key);
+        if (stored != text.Values.end() && used.Read(std::string(key)) != stored->second) {
+            settingsToSetRight_.emplace_back(key);
+        }
+    }
     return remembered.State;
 }
 
@@ -115,14 +161,23 @@ void StateMemory::Keep(const RememberedState& state) {
         ReportWriteFailure(problem);
         return;
     }
+    // Only what changed since the file was read or written goes in: every other line, the
+    // user's comments too, stays as the file has it.
+    SettingsMap changes = Changes(kept_, state);
     SettingsValues values;
     WriteRememberedState(values, state);
-    const std::string problem = file_.WriteWhole(FormatSettingsText(values.All(), file_.LineEnd()));
+    for (const std::string& key : settingsToSetRight_) {
+        changes.insert_or_assign(key, *values.Read(key));
+    }
+    const std::string text = UpdatedSettingsText(text_, changes, file_.LineEnd());
+    const std::string problem = file_.WriteWhole(text);
     if (!problem.empty()) {
         ReportWriteFailure(problem);
         return;
     }
+    text_ = text;
     kept_ = state;
+    settingsToSetRight_.clear();
     writeFailureReported_ = false;
 }
 

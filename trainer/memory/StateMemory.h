@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace trainer {
 
@@ -42,7 +43,7 @@ public:
     RememberedState Recall(const RememberedState& defaults, const WindowsKeeping& windows,
                            std::span<const PixelRect> screens);
 
-    // Writes `state` unless the file holds it already.
+    // Writes what of `state` the file does not hold yet, unless it holds all of it.
     void Keep(const RememberedState& state);
 
     static void SleepFor(std::chrono::milliseconds time);
@@ -56,7 +57,10 @@ private:
     SettingsFile& file_;
     Report report_;
     Pause pause_;
+    // What the file holds as read or last written: the state, and its whole text.
     std::optional<RememberedState> kept_;
+    std::string text_;
+    std::vector<std::string> settingsToSetRight_;
     bool keepAside_ = false;
     bool writeFailureReported_ = false;
 };

@@ -40,7 +40,8 @@ std::string FormatStoredSetting(const SettingRule& rule, double value);
 Checked<int> CheckStoredCoordinate(std::string_view text);
 
 // A window's width or height: a whole number of pixels from `minimum` (the window's
-// smallest size) to `maximum` (the largest screen's, so the window fits on one).
+// smallest size) to `maximum` (the whole desktop's, all screens together: a window the
+// user stretched over two of them is that large).
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum);
 
 // A folder's path as the program wrote it: absolute (from "/", or a Windows drive's

@@ -269,6 +269,48 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     EXPECT_TRUE(read.Notices.empty());
 }
 
+// A window may be stretched over every screen there is: whatever size the desktop holds
+// is read back, and only a size larger than the whole desktop is refused.
+TEST(RememberedStateFile, ASizeIsCheckedAgainstTheWholeDesktop) {
+    struct Case {
+        const char* name;
+        std::vector<PixelRect> screens;
+        PixelRect history;
+        std::vector<std::string> notices;
+    };
+    const std::vector<PixelRect> sideBySide{{0, 0, 1600, 900}, {1600, 0, 1280, 1024}};
+    const std::vector<PixelRect> stacked{{0, 0, 1920, 1040}, {200, -1080, 1600, 1080}};
+    const Case cases[] = {
+        {"over two screens side by side, as tall as the taller",
+         sideBySide,
+         {100, 50, 1700, 1024},
+         {}},
+        {"as large as the two side by side together", sideBySide, {0, 0, 2880, 1024}, {}},
+        {"a screen above another: as tall as both", stacked, {250, -1000, 1500, 2120}, {}},
+        {"wider than the two together",
+         sideBySide,
+         {100, 50, 2881, 600},
+         {R"(cure-trainer.ini: HistoryWindow/Width="2881": out of range 100 to 2880; using 720)"}},
+        {"taller than the two stacked",
+         stacked,
+         {250, -1000, 1500, 2121},
+         {R"(cure-trainer.ini: HistoryWindow/Height="2121": out of range 50 to 2120; using 480)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RememberedState state = kDesignState;
+        state.HistoryWindow = c.history;
+        MapStore store;
+        WriteRememberedState(store, state);
+        const RememberedRead read =
+            ReadRememberedState(store, "cure-trainer.ini", WithHistoryOwn(), kWindows, c.screens);
+        EXPECT_EQ(read.Notices, c.notices);
+        if (c.notices.empty()) {
+            EXPECT_EQ(read.State.HistoryWindow, c.history);
+        }
+    }
+}
+
 // A history window the user never placed has nothing in the file, not even an empty
 // group, so that a file written before it was placed reads as it did.
 TEST(RememberedStateFile, WriteNoHistoryGroupWithoutAPlace) {

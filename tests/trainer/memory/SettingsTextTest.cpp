@@ -80,5 +80,58 @@ TEST(SettingsText, WhatIsFormattedIsReadBack) {
     EXPECT_EQ(ParseSettingsText(text).Values, values);
 }
 
+// A rewrite changes the program's values and keeps every other line: the user's comments,
+// names the program does not know, groups another version wrote.
+TEST(SettingsText, AnUpdateChangesOnlyItsValuesAndKeepsEveryOtherLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        SettingsMap changes;
+        std::string updated;
+    };
+    const Case cases[] = {
+        {"no file yet",
+         "",
+         {{"MobBar/Left", "5"}, {"MobBar/Top", "6"}},
+         "[MobBar]\nLeft=5\nTop=6\n"},
+        {"a value changed in place, its neighbours and comments kept",
+         "; mine\n[Settings]\nPause=3\n# the mob\nMobCast=6.0\n",
+         {{"Settings/MobCast", "7.5"}},
+         "; mine\n[Settings]\nPause=3\n# the mob\nMobCast=7.5\n"},
+        {"names found case-blind, spaces around them dropped only on the changed line",
+         "[settings]\n pause = 3 \nReuse = 2.5\n",
+         {{"Settings/Pause", "4"}},
+         "[settings]\npause=4\nReuse = 2.5\n"},
+        {"a new name after its group's last value, not after a comment that leads the next",
+         "[Settings]\nPause=3\n\n; the bars\n[Other]\nKey=x\n",
+         {{"Settings/Reuse", "4.5"}},
+         "[Settings]\nPause=3\nReuse=4.5\n\n; the bars\n[Other]\nKey=x\n"},
+        {"a group of its own, after a blank line, at the end",
+         "[Settings]\nPause=3",
+         {{"MobBar/Left", "5"}, {"Settings/Pause", "4"}},
+         "[Settings]\nPause=4\n\n[MobBar]\nLeft=5\n"},
+        {"only the first of a name twice, as it is read",
+         "[Settings]\nPause=3\nPause=9\n",
+         {{"Settings/Pause", "4"}},
+         "[Settings]\nPause=4\nPause=9\n"},
+        {"only a group's header",
+         "[Settings]\n",
+         {{"Settings/Pause", "4"}},
+         "[Settings]\nPause=4\n"},
+        {"nothing to change", "; mine\r\n[Settings]\r\n", {}, "; mine\n[Settings]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UpdatedSettingsText(c.text, c.changes, "\n"), c.updated);
+    }
+}
+
+TEST(SettingsText, AnUpdateKeepsTheTextOfAnyEncodingAsUtf8WithTheSystemsLineEnds) {
+    const std::string utf16("\xff\xfe;\0\x16\x04\r\0\n\0", 10); // ";Ж" in UTF-16
+    const SettingsText read = ParseSettingsText(utf16);
+    EXPECT_EQ(UpdatedSettingsText(read.Text, {{"Settings/Pause", "4"}}, "\r\n"),
+              ";\xd0\x96\r\n\r\n[Settings]\r\nPause=4\r\n");
+}
+
 } // namespace
 } // namespace trainer

@@ -171,11 +171,15 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
         caseMemory.Keep(changed);
         EXPECT_EQ(caseSaid, c.saidAtFirstChange);
         EXPECT_EQ(caseFile.movedTo.empty(), c.saidAtFirstChange.empty());
-        EXPECT_NE(caseFile.written.find("[Settings]\r\nCharCast=0.5\r\nMobCast=" +
-                                        std::string(c.mobCast == 9.5 ? "9.5" : "6.0") +
-                                        "\r\nPause=8\r\nReuse=2.5\r\n"),
-                  std::string::npos)
-            << caseFile.written;
+        // What a next run reads back: the change, and what was read before it.
+        FakeSettingsFile next;
+        next.reads = {Holding(caseFile.written)};
+        const RememberedState reread =
+            StateMemory(next, [](const std::string&) {}).Recall(kDesignState, kWindows, kScreens);
+        EXPECT_EQ(reread.Pause, 8) << caseFile.written;
+        EXPECT_EQ(reread.MobCast, c.mobCast) << caseFile.written;
+        EXPECT_EQ(caseFile.written.find("Reuse"), std::string::npos)
+            << "a setting the player never set is not written: " << caseFile.written;
 
         caseSaid.clear();
         changed.Pause = 9;
@@ -238,6 +242,36 @@ TEST_F(StateMemoryTest, KeepWritesOnlyWhatTheFileDoesNotHoldYet) {
     EXPECT_EQ(file.saves, 1);
     EXPECT_NE(file.written.find("Pause=8\r\n"), std::string::npos) << file.written;
     EXPECT_TRUE(said.empty());
+}
+
+// The first change writes itself into the file as it was, and sets right a setting the
+// file holds otherwise than the program uses it; nothing else of the file changes.
+TEST_F(StateMemoryTest, TheFirstChangeSetsRightASettingThatFailedItsRule) {
+    file.reads = {Holding("; mine\n[Settings]\nMobCast=25\nReuse=4,5\n[MobBar]\nLeft=5000\n"
+                          "Top=5000\n")};
+    const RememberedState recalled = Recall();
+    EXPECT_EQ(said.size(), 2U) << "the cast out of range, the bar on no screen";
+    memory.Keep(recalled);
+    EXPECT_EQ(file.saves, 0) << "nothing changed: nothing written";
+
+    RememberedState changed = recalled;
+    changed.Pause = 8;
+    memory.Keep(changed);
+    EXPECT_EQ(file.written, "; mine\r\n[Settings]\r\nMobCast=6.0\r\nReuse=4.5\r\nPause=8\r\n"
+                            "[MobBar]\r\nLeft=5000\r\nTop=5000\r\n")
+        << "the bar's place is the user's, never the design's";
+}
+
+// A window moved along one edge only is written whole: the next run takes a place only
+// with both of its coordinates.
+TEST_F(StateMemoryTest, AWindowsPlaceIsWrittenWholeThoughOneCoordinateChanged) {
+    const RememberedState recalled = Recall();
+    RememberedState moved = recalled;
+    moved.MainWindow.Left = 20;
+    moved.MobBar.Height = 40;
+    memory.Keep(moved);
+    EXPECT_EQ(file.written, "[MainWindow]\r\nLeft=20\r\nTop=495\r\n\r\n"
+                            "[MobBar]\r\nHeight=40\r\nLeft=498\r\nTop=516\r\nWidth=236\r\n");
 }
 
 TEST_F(StateMemoryTest, AFailedWriteIsSaidOnceUntilAWriteSucceedsAgain) {
