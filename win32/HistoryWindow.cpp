@@ -32,8 +32,7 @@ constexpr int kSaveButton = 100;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
-    : history_(history) {
+HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history) : history_(history) {
     const std::wstring title = Widen(texts::kWindowTitle);
     const SIZE size = dpi::Scale(kStartingSize, dpi::OfWindow(nullptr));
     CreateParams params;
@@ -45,8 +44,8 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     params.height = size.cy;
     Create(params);
     UseDesignFont({&DialogFace, kFontHeight});
-    saveButton_ = CreateChildButton(kSaveButton, Widen(texts::kSave), WS_TABSTOP | BS_PUSHBUTTON,
-                                    RECT{});
+    saveButton_ =
+        CreateChildButton(kSaveButton, Widen(texts::kSave), WS_TABSTOP | BS_PUSHBUTTON, RECT{});
     // At the monitor's scaling where the window really came out, and wholly on the
     // screen: scaled, it may reach past a small screen's edge.
     DpiChanged();
@@ -110,8 +109,7 @@ SIZE HistoryWindow::StartingSize() const {
     // the caption and the button stay within reach.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor) !=
-        FALSE) {
+    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor) != FALSE) {
         size.cx = std::min(size.cx, monitor.rcWork.right - monitor.rcWork.left);
         size.cy = std::min(size.cy, monitor.rcWork.bottom - monitor.rcWork.top);
     }
@@ -143,8 +141,7 @@ HistoryWindow::Places HistoryWindow::Layout() const {
     return {{margin, margin, client.right - margin, stripBottom},
             {margin, stripBottom + margin, figuresLeft - margin, bottom},
             {figuresLeft, stripBottom + margin, client.right - margin, bottom - button.cy},
-            {client.right - margin - button.cx, bottom - button.cy, client.right - margin,
-             bottom}};
+            {client.right - margin - button.cx, bottom - button.cy, client.right - margin, bottom}};
 }
 
 SIZE HistoryWindow::LeastClientSize() const {

@@ -62,12 +62,12 @@ Window::CreateParams Window::ControlParams(const wchar_t* className, HWND parent
 }
 
 HWND Window::CreateChildButton(int controlId, const std::wstring& text, DWORD style,
-                          const RECT& place) {
-    const HWND button = CreateWindowExW(
-        0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleW(nullptr),
-        nullptr);
+                               const RECT& place) {
+    const HWND button =
+        CreateWindowExW(0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                        place.top, place.right - place.left, place.bottom - place.top, hwnd_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                        GetModuleHandleW(nullptr), nullptr);
     if (button == nullptr) {
         throw std::runtime_error("Не удалось создать кнопку");
     }
