@@ -2,6 +2,7 @@
 // The rules every window of the program gets from its base: a new DPI scales the
 // window's font, hands it to the controls in it and repaints the window whole; a
 // control that paints itself is repainted when its focus or its font changes.
+#include "win32/Dpi.h"
 #include "win32/Window.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,11 @@ LONG FontHeight(HFONT font) {
 
 HFONT FontOf(HWND window) {
     return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+}
+
+void GiveFont(HWND control, BOOL redraw) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 MAKELPARAM(redraw, 0));
 }
 
 // A top-level window that paints itself, with its own font.
@@ -96,10 +102,7 @@ private:
 class WindowBase : public testing::Test {
 protected:
     void SetUp() override {
-        HDC screen = GetDC(nullptr);
-        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        if (dpi != 96) {
+        if (const UINT dpi = dpi::OfWindow(nullptr); dpi != 96) {
             GTEST_SKIP() << "laid out from 96 dpi; this run's scaling is " << dpi;
         }
         top_.emplace();
@@ -171,35 +174,23 @@ TEST_P(ControlRepaint, IsWholeWhereTheControlShowsADifference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ControlRepaint,
-    testing::Values(
-        ControlChange{"LosesTheFocus", [](HWND top, HWND) { SetFocus(top); }, true},
-        ControlChange{"GainsTheFocusBack",
-                      [](HWND top, HWND control) {
-                          SetFocus(top);
-                          Pump();
-                          SetFocus(control);
-                      },
-                      true},
-        ControlChange{"GetsAFontToShow",
-                      [](HWND, HWND control) {
-                          SendMessageW(control, WM_SETFONT,
-                                       reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                                       TRUE);
-                      },
-                      true},
-        ControlChange{"GetsAFontForLater",
-                      [](HWND, HWND control) {
-                          SendMessageW(control, WM_SETFONT,
-                                       reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                                       FALSE);
-                      },
-                      false}),
+    testing::Values(ControlChange{"LosesTheFocus", [](HWND top, HWND) { SetFocus(top); }, true},
+                    ControlChange{"GainsTheFocusBack",
+                                  [](HWND top, HWND control) {
+                                      SetFocus(top);
+                                      Pump();
+                                      SetFocus(control);
+                                  },
+                                  true},
+                    ControlChange{"GetsAFontToShow",
+                                  [](HWND, HWND control) { GiveFont(control, TRUE); }, true},
+                    ControlChange{"GetsAFontForLater",
+                                  [](HWND, HWND control) { GiveFont(control, FALSE); }, false}),
     [](const testing::TestParamInfo<ControlChange>& change) { return change.param.name; });
 
 TEST_F(WindowBase, AControlAnswersWithTheFontItWasGiven) {
-    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    SendMessageW(control_->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    EXPECT_EQ(FontOf(control_->Handle()), font);
+    GiveFont(control_->Handle(), FALSE);
+    EXPECT_EQ(FontOf(control_->Handle()), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
 }
 
 } // namespace
