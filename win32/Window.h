@@ -83,8 +83,6 @@ protected:
     int Scaled(int designPixels) const;
     // True while the window takes the place of a new DPI.
     bool TakingNewDpi() const { return takingNewDpi_; }
-    // The window takes `dpi` and, in screen pixels, the outer rectangle `place`.
-    void TakeDpi(UINT dpi, const RECT& place);
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Draws the whole client area `client` onto `dc`, for a window without a background
@@ -98,6 +96,8 @@ private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The program's window behind `hwnd`, or null for any other.
     static Window* Of(HWND hwnd);
+    // The window takes `dpi` and, in screen pixels, the outer rectangle `place`.
+    void TakeDpi(UINT dpi, const RECT& place);
     void GiveFontToControls() const;
 
     HWND hwnd_ = nullptr;
