@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CastBarWindow.h"
 
-#include "win32/Dpi.h"
-#include "win32/PaintBuffer.h"
 #include "win32/Utf16.h"
 
 #include <algorithm>
@@ -14,8 +12,11 @@ constexpr COLORREF kFill = RGB(255, 0, 0);
 // The inverse of the window's white and of the red fill.
 constexpr COLORREF kTextOverBackground = RGB(0, 0, 0);
 constexpr COLORREF kTextOverFill = RGB(0, 255, 255);
-constexpr const wchar_t* kFace = L"Tahoma";
 constexpr int kFontHeight = 15;
+
+std::wstring Tahoma(UINT /*dpi*/) {
+    return L"Tahoma";
+}
 
 RECT ClientRect(HWND window) {
     RECT client{};
@@ -26,16 +27,10 @@ RECT ClientRect(HWND window) {
 } // namespace
 
 CastBarWindow::CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar)
-    : bar_(bar), font_(kFace, kFontHeight) {
-    Create(FloatingParams(L"CureTrainerCastBar", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
-                          place, clientSize));
-    DpiChanged();
+    : bar_(bar) {
+    Create(FloatingParams(L"CureTrainerCastBar", nullptr, place, clientSize));
+    UseDesignFont({&Tahoma, kFontHeight});
     ShowFloating();
-}
-
-void CastBarWindow::DpiChanged() {
-    font_.Remake(kFace, dpi::Scale(kFontHeight, dpi::OfWindow(Handle())));
-    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void CastBarWindow::Refresh() {
@@ -76,20 +71,12 @@ LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         shownFill_ = FilledWidth();
         InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint();
-        return 0;
     default:
         return FloatingWindow::HandleMessage(message, wParam, lParam);
     }
 }
 
-void CastBarWindow::Paint() {
-    const PaintBuffer buffer(Handle());
-    HDC dc = buffer.Dc();
-    const RECT& client = buffer.Client();
+void CastBarWindow::Paint(HDC dc, const RECT& client) {
     const int filled = FilledWidth();
     const RECT fillRect{0, 0, filled, client.bottom};
     const RECT restRect{filled, 0, client.right, client.bottom};
@@ -102,7 +89,7 @@ void CastBarWindow::Paint() {
     if (text.empty()) {
         return;
     }
-    HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
+    HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
     // The text is drawn twice, each time clipped to one side of the fill's edge, so a
     // letter cut by the edge changes colour where the background under it does.

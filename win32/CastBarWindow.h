@@ -3,7 +3,6 @@
 
 #include "trainer/CastBar.h"
 #include "win32/FloatingWindow.h"
-#include "win32/Font.h"
 
 #include <string>
 
@@ -22,13 +21,11 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void DpiChanged() override;
-    void Paint();
+    void Paint(HDC dc, const RECT& client) override;
     void BarMouseDown(UINT press, WPARAM pressParam); // pbMobCastMouseDown, pbCharCastMouseDown
     int FilledWidth() const;
 
     const trainer::CastBar& bar_; // pbMobCast, pbCharCast
-    Font font_;
     // What the bar shows once the repaints asked for so far are done.
     int shownFill_ = 0;
     std::string shownText_;

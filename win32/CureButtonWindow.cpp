@@ -7,7 +7,6 @@
 #include "win32/ErrorBox.h"
 
 #include <commctrl.h>
-#include <stdexcept>
 
 namespace {
 
@@ -42,15 +41,7 @@ CureButtonWindow::~CureButtonWindow() {
 void CureButtonWindow::CreateButton() {
     // Partly outside the window on purpose: its outer four pixels at the left and top
     // and its lowest two are cut off. No tab stop: the keyboard never reaches it.
-    cureButton_ =
-        CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, kButtonPlace.left,
-                        kButtonPlace.top, kButtonPlace.right - kButtonPlace.left,
-                        kButtonPlace.bottom - kButtonPlace.top, Handle(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)),
-                        GetModuleHandleW(nullptr), nullptr);
-    if (cureButton_ == nullptr) {
-        throw std::runtime_error("Не удалось создать кнопку");
-    }
+    cureButton_ = CreateChildButton(kButtonId, L"", BS_OWNERDRAW, kButtonPlace);
     SetWindowLongPtrW(cureButton_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     buttonDefaultProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         cureButton_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CureButtonWindow::ButtonProcedure)));
@@ -75,12 +66,8 @@ void CureButtonWindow::CreateHint() {
     SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-int CureButtonWindow::Scaled(int designPixels) const {
-    return dpi::Scale(designPixels, dpi::OfWindow(Handle()));
-}
-
 void CureButtonWindow::DpiChanged() {
-    const RECT place = dpi::Scale(kButtonPlace, dpi::OfWindow(Handle()));
+    const RECT place = dpi::Scale(kButtonPlace, Dpi());
     SetWindowPos(cureButton_, nullptr, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     const int pictureSize = Scaled(trainer::kCurePictureSize);

@@ -31,8 +31,6 @@ private:
 
     void FormCreate();
     void DpiChanged() override;
-    // Design pixels at the window's DPI.
-    int Scaled(int designPixels) const;
     void FormMouseDown(UINT press, WPARAM pressParam);
     void sbCureMouseDown();
     void sbCureClick();

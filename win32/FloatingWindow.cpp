@@ -195,31 +195,17 @@ void FloatingWindow::SetStayOnTop(bool onTop) {
 }
 
 LRESULT FloatingWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
     case WM_CREATE:
         KeepCornersSquare(Handle());
         break;
-    case WM_DPICHANGED: {
-        // Dragged onto a monitor with another scaling: the system's suggested rectangle
-        // keeps the window under the pointer and its client area the same in design
-        // pixels.
-        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-        takingNewDpi_ = true;
-        SetWindowPos(Handle(), nullptr, suggested.left, suggested.top,
-                     suggested.right - suggested.left, suggested.bottom - suggested.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        takingNewDpi_ = false;
-        DpiChanged();
-        return 0;
-    }
     case WM_SIZING:
         KeepClientOnDesignGrid(wParam, *reinterpret_cast<RECT*>(lParam));
         return TRUE;
     case WM_WINDOWPOSCHANGING:
         // A move keeps the size, whatever a snap to a screen's edge or half would make
         // of it; only the sizing frame and a change of scaling resize the window.
-        if (moving_ && !takingNewDpi_) {
+        if (moving_ && !TakingNewDpi()) {
             reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
         }
         break;

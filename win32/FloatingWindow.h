@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "win32/PlaceWatch.h"
 #include "win32/Window.h"
-
-#include <functional>
 
 // What the three small windows share: no border and no caption, a sizing frame, above
 // other programs' windows only while this program is active, a move with the system's
@@ -22,11 +19,6 @@ public:
     // The smallest size the settings file may keep (see DesignOuterSize): the frame at
     // 96 dpi around one client pixel.
     SIZE SmallestSize() const;
-    // Called at each change of the window's place or size (`moved`), and at the end of a
-    // move or a resize the system ran itself (`placed`).
-    void SetOnPlaceChanges(std::function<void()> moved, std::function<void()> placed) {
-        placeWatch_.SetOnChanges(std::move(moved), std::move(placed));
-    }
     // The window's outer size as it would be at 96 dpi: its client area in design
     // pixels within the frame it has at 96 dpi. That is how the settings file keeps the
     // size, so that it means the same at every scaling. The client area stays a whole
@@ -51,9 +43,6 @@ protected:
     void DragWindow(UINT press, WPARAM pressParam);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The window has taken its place and size at a new DPI: what it draws in design
-    // pixels follows.
-    virtual void DpiChanged() {}
 
 private:
     bool ButtonStillDown(UINT press, WPARAM pressParam) const;
@@ -61,7 +50,6 @@ private:
     // needs in order to be resized by its edges.
     static CreateParams CreateParamsWithSizingFrame(CreateParams params);
 
-    PlaceWatch placeWatch_;
     // The frame's width and height together at `dpi`: outer size less client size.
     SIZE FrameSize(UINT dpi) const;
     // Moves the dragged edges of a sizing rectangle so that the client area is a whole
@@ -69,7 +57,6 @@ private:
     void KeepClientOnDesignGrid(WPARAM edge, RECT& sizing) const;
 
     bool moving_ = false;
-    bool takingNewDpi_ = false;
 };
 
 // Presses of these mouse messages count as a press of "any mouse button".

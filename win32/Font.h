@@ -24,10 +24,11 @@ private:
     HFONT font_;
 };
 
-// The face of the main window's texts at `dpi`. "MS Sans Serif", the classic dialogs'
-// face, is a bitmap face: it is kept only at 96 dpi and only where the system really
-// gives it with Cyrillic letters (a Cyrillic Windows). Elsewhere, and at every other
-// scaling, its TrueType successor "Microsoft Sans Serif" (which has Cyrillic and scales)
-// where the system has it, else the system's message font. What the system gives is
-// checked, not what was asked for: the font mapper silently substitutes a missing face.
+// The face of the main window's and the history's texts at `dpi`. "MS Sans Serif", the
+// classic dialogs' face, is a bitmap face: it is kept only at 96 dpi and only where the
+// system really gives it with Cyrillic letters (a Cyrillic Windows). Elsewhere, and at
+// every other scaling, its TrueType successor "Microsoft Sans Serif" (which has Cyrillic
+// and scales) where the system has it, else the system's message font. What the system
+// gives is checked, not what was asked for: the font mapper silently substitutes a
+// missing face.
 std::wstring DialogFace(UINT dpi);

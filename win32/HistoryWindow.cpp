@@ -8,7 +8,6 @@
 #include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 #include "win32/HistoryPainting.h"
-#include "win32/PaintBuffer.h"
 #include "win32/ScreenFit.h"
 #include "win32/Utf16.h"
 #include "win32/WholeFile.h"
@@ -33,11 +32,9 @@ constexpr int kSaveButton = 100;
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
-    : history_(history), dpi_(dpi::OfWindow(nullptr)),
-      font_(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_)) {
+HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history) : history_(history) {
     const std::wstring title = Widen(texts::kWindowTitle);
-    const SIZE size = dpi::Scale(kStartingSize, dpi_);
+    const SIZE size = dpi::Scale(kStartingSize, dpi::OfWindow(nullptr));
     CreateParams params;
     params.className = L"CureTrainerHistory";
     params.classStyle = CS_HREDRAW | CS_VREDRAW;
@@ -46,16 +43,15 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     params.width = size.cx;
     params.height = size.cy;
     Create(params);
-
-    const std::wstring save = Widen(texts::kSave);
-    saveButton_ = CreateWindowExW(0, L"BUTTON", save.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-                                  Handle(),
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSaveButton)),
-                                  GetModuleHandleW(nullptr), nullptr);
+    UseDesignFont({&DialogFace, kFontHeight});
+    saveButton_ =
+        CreateChildButton(kSaveButton, Widen(texts::kSave), WS_TABSTOP | BS_PUSHBUTTON, RECT{});
     // At the monitor's scaling where the window really came out, and wholly on the
     // screen: scaled, it may reach past a small screen's edge.
-    ChangeDpi(dpi::OfWindow(Handle()), nullptr);
+    DpiChanged();
+    const SIZE starting = StartingSize();
+    SetWindowPos(Handle(), nullptr, 0, 0, starting.cx, starting.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitToScreens(Handle());
     KeepPlace();
 }
@@ -83,15 +79,13 @@ void HistoryWindow::PlaceAt(const trainer::PixelRect& kept) {
                  kept.Height + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void HistoryWindow::MakeFont() {
-    font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
-    SendMessageW(saveButton_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+void HistoryWindow::MeasureText() {
     HDC dc = GetDC(Handle());
-    HGDIOBJ old = SelectObject(dc, font_.Handle());
+    HGDIOBJ old = SelectObject(dc, TextFont());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     textHeight_ = static_cast<int>(metrics.tmHeight);
-    lineHeight_ = textHeight_ + dpi::Scale(kLineGap, dpi_);
+    lineHeight_ = textHeight_ + Scaled(kLineGap);
     // Room for the longest name and a value of seven digits.
     figuresWidth_ = 0;
     for (const trainer::history::FigureLine& line : trainer::history::FigureLines(history_)) {
@@ -104,34 +98,18 @@ void HistoryWindow::MakeFont() {
     ReleaseDC(Handle(), dc);
 }
 
-void HistoryWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    MakeFont();
-    // The system's suggestion keeps the window under the pointer that dragged it over,
-    // scaled as the new DPI wants it; without one, the starting size at the new DPI.
-    RECT outer;
-    GetWindowRect(Handle(), &outer);
-    if (suggested != nullptr) {
-        outer = *suggested;
-    } else {
-        const SIZE size = StartingSize();
-        outer.right = outer.left + size.cx;
-        outer.bottom = outer.top + size.cy;
-    }
-    SetWindowPos(Handle(), nullptr, outer.left, outer.top, outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+void HistoryWindow::DpiChanged() {
+    MeasureText();
     PlaceButton(TRUE);
-    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 SIZE HistoryWindow::StartingSize() const {
-    SIZE size = dpi::Scale(kStartingSize, dpi_);
+    SIZE size = dpi::Scale(kStartingSize, Dpi());
     // No larger than its screen's work area, where a high scaling meets a small screen:
     // the caption and the button stay within reach.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor) !=
-        FALSE) {
+    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor) != FALSE) {
         size.cx = std::min(size.cx, monitor.rcWork.right - monitor.rcWork.left);
         size.cy = std::min(size.cy, monitor.rcWork.bottom - monitor.rcWork.top);
     }
@@ -155,21 +133,20 @@ std::string HistoryWindow::SaveTo(const std::wstring& path) const {
 HistoryWindow::Places HistoryWindow::Layout() const {
     RECT client{};
     GetClientRect(Handle(), &client);
-    const LONG margin = dpi::Scale(kMargin, dpi_);
-    const SIZE button = dpi::Scale(kButtonSize, dpi_);
+    const LONG margin = Scaled(kMargin);
+    const SIZE button = dpi::Scale(kButtonSize, Dpi());
     const LONG stripBottom = margin + kStripLines * lineHeight_;
     const LONG figuresLeft = std::max<LONG>(client.right - margin - figuresWidth_, margin);
     const LONG bottom = std::max<LONG>(client.bottom - margin, stripBottom + margin);
     return {{margin, margin, client.right - margin, stripBottom},
             {margin, stripBottom + margin, figuresLeft - margin, bottom},
             {figuresLeft, stripBottom + margin, client.right - margin, bottom - button.cy},
-            {client.right - margin - button.cx, bottom - button.cy, client.right - margin,
-             bottom}};
+            {client.right - margin - button.cx, bottom - button.cy, client.right - margin, bottom}};
 }
 
 SIZE HistoryWindow::LeastClientSize() const {
-    const LONG margin = dpi::Scale(kMargin, dpi_);
-    const SIZE button = dpi::Scale(kButtonSize, dpi_);
+    const LONG margin = Scaled(kMargin);
+    const SIZE button = dpi::Scale(kButtonSize, Dpi());
     const auto figureCount = static_cast<LONG>(trainer::history::FigureLines(history_).size());
     // The chart beside the figures, and under the strip the taller of the chart and the
     // figures above the button, each with the margins Layout keeps around them.
@@ -184,12 +161,11 @@ void HistoryWindow::LimitSize(MINMAXINFO& limits) const {
     const SIZE client = LeastClientSize();
     RECT outer{0, 0, client.cx, client.cy};
     dpi::AdjustWindowRect(outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
-                          static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi_);
+                          static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), Dpi());
     limits.ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
     case WM_WINDOWPOSCHANGED:
         // Minimized, the window is off the screens: it is still where the user left it.
@@ -206,18 +182,10 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
         }
         return 0;
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_COMMAND:
         if (LOWORD(wParam) == kSaveButton && HIWORD(wParam) == BN_CLICKED) {
             AskWhereToSave();
         }
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint();
         return 0;
     case WM_CLOSE:
         // Closed, it is only out of sight: the program opens it again as it was.
@@ -228,19 +196,18 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void HistoryWindow::Paint() {
-    const PaintBuffer buffer(Handle());
-    PaintOn(buffer.Dc());
+void HistoryWindow::Paint(HDC dc, const RECT& /*client*/) {
+    PaintOn(dc);
 }
 
 void HistoryWindow::PaintOn(HDC dc) const {
     RECT client{};
     GetClientRect(Handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    HGDIOBJ old = SelectObject(dc, font_.Handle());
+    HGDIOBJ old = SelectObject(dc, TextFont());
     const Places places = Layout();
-    history_painting::PaintStrip(dc, places.strip, dpi_, history_);
-    history_painting::PaintChart(dc, places.chart, dpi_, history_);
+    history_painting::PaintStrip(dc, places.strip, Dpi(), history_);
+    history_painting::PaintChart(dc, places.chart, Dpi(), history_);
     history_painting::PaintFigures(dc, places.figures, lineHeight_, history_);
     SelectObject(dc, old);
 }

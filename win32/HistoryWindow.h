@@ -3,11 +3,8 @@
 
 #include "trainer/desktop/PixelRect.h"
 #include "trainer/history/RemovalHistory.h"
-#include "win32/Font.h"
-#include "win32/PlaceWatch.h"
 #include "win32/Window.h"
 
-#include <functional>
 #include <string>
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
@@ -32,11 +29,6 @@ public:
     const trainer::PixelRect& KeptPlace() const { return keptPlace_; }
     // Puts the window at a place kept as KeptPlace.
     void PlaceAt(const trainer::PixelRect& kept);
-    // Called at each change of the window's place or size (`moved`), and at the end of a
-    // move or a resize the system ran itself (`placed`).
-    void SetOnPlaceChanges(std::function<void()> moved, std::function<void()> placed) {
-        placeWatch_.SetOnChanges(std::move(moved), std::move(placed));
-    }
 
 private:
     struct Places {
@@ -52,22 +44,19 @@ private:
     // apart.
     SIZE LeastClientSize() const;
     void LimitSize(MINMAXINFO& limits) const;
-    // The font at the window's DPI, and what the layout measures in it.
-    void MakeFont();
-    void ChangeDpi(UINT dpi, const RECT* suggested);
+    // What the layout measures in the window's font.
+    void MeasureText();
+    void DpiChanged() override;
     SIZE StartingSize() const;
     void PlaceButton(BOOL repaint);
-    void Paint();
+    void Paint(HDC dc, const RECT& client) override;
     void AskWhereToSave();
     void KeepPlace();
 
     const trainer::history::RemovalHistory& history_;
-    UINT dpi_;
-    Font font_;
     int textHeight_ = 0;
     int lineHeight_ = 0;
     int figuresWidth_ = 0;
     HWND saveButton_ = nullptr;
-    PlaceWatch placeWatch_;
     trainer::PixelRect keptPlace_;
 };

@@ -57,44 +57,44 @@ constexpr Label kLabels[] = {
 // Label10 grows to the right from here; the reset button is the first thing in its way.
 constexpr RECT kResultArea{32, 188, 412, 201};
 
-HWND MakeButton(HWND parent, int id, const wchar_t* text, DWORD style, RECT place, HFONT font) {
-    HWND button = CreateWindowExW(
-        0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return button;
+// The window's outer size at `dpi`: the design's client area scaled, in the frame the
+// system draws at that DPI.
+SIZE OuterSize(UINT dpi) {
+    const SIZE client = dpi::Scale(kClientSize, dpi);
+    RECT outer{0, 0, client.cx, client.cy};
+    dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowEvents events)
-    : events_(std::move(events)), dpi_(dpi::AtPoint(kPlace)),
-      font_(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_)) {
-    const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
-    RECT outer{0, 0, clientSize.cx, clientSize.cy};
-    dpi::AdjustWindowRect(outer, kStyle, kExStyle, dpi_);
+MainWindow::MainWindow(MainWindowEvents events) : events_(std::move(events)) {
+    // Made at the design's place, at the scaling of the monitor there.
+    const UINT placeDpi = dpi::AtPoint(kPlace);
+    const SIZE outer = OuterSize(placeDpi);
     CreateParams params;
     params.className = kMainWindowClass;
-    params.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     params.exStyle = kExStyle;
     params.style = kStyle;
     params.caption = kApplicationTitle.c_str();
-    params.x = dpi::Scale(kPlace.x, dpi_);
-    params.y = dpi::Scale(kPlace.y, dpi_);
-    params.width = outer.right - outer.left;
-    params.height = outer.bottom - outer.top;
+    params.x = dpi::Scale(kPlace.x, placeDpi);
+    params.y = dpi::Scale(kPlace.y, placeDpi);
+    params.width = outer.cx;
+    params.height = outer.cy;
     Create(params);
+    UseDesignFont({&DialogFace, kFontHeight});
     // The monitor's scaling where the window really came out, which Windows may have
     // moved it to.
-    if (dpi::OfWindow(Handle()) != dpi_) {
-        ChangeDpi(dpi::OfWindow(Handle()), nullptr);
+    if (Dpi() != placeDpi) {
+        const SIZE scaled = OuterSize(Dpi());
+        SetWindowPos(Handle(), nullptr, 0, 0, scaled.cx, scaled.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     GetWindowRect(Handle(), &restorePlace_);
     CreateControls();
     ACCEL historyKey{FCONTROL | FVIRTKEY, 'H', kHistoryCommand};
     keys_ = CreateAcceleratorTableW(&historyKey, 1);
-    placeWatch_.SetOnChanges(
+    SetOnPlaceChanges(
         [this] {
             if (events_.moved) {
                 events_.moved();
@@ -144,9 +144,9 @@ void MainWindow::OfferHistory(POINT at) {
 void MainWindow::CreateControls() {
     // Created in the tab order.
     const HWND self = Handle();
-    const HFONT font = font_.Handle();
-    cbDoCast_ = MakeButton(self, kRepeatBox, L"Кастует с паузой", BS_AUTOCHECKBOX,
-                           {28, 36, 28 + 121, 36 + SpinEdit::kHeight}, font);
+    const HFONT font = TextFont();
+    cbDoCast_ = CreateChildButton(kRepeatBox, L"Кастует с паузой", WS_TABSTOP | BS_AUTOCHECKBOX,
+                                  {28, 36, 28 + 121, 36 + SpinEdit::kHeight});
     pauseEdit_ = std::make_unique<SpinEdit>(
         self, kPauseEdit, trainer::kPauseRule, false, POINT{144, 36}, 57, font,
         [this](double seconds) { events_.pauseChanged(static_cast<int>(std::lround(seconds))); });
@@ -161,10 +161,10 @@ void MainWindow::CreateControls() {
         [this](double seconds) { events_.reuseTimeChanged(seconds); });
     statistics_ = std::make_unique<ValueList>(self, kStatistics, RECT{260, 28, 260 + 309, 28 + 157},
                                               font, L"Показатель", L"Значение", 200, 107);
-    resetButton_ = MakeButton(self, kResetButton, L"Сбросить", BS_PUSHBUTTON,
-                              {412, 192, 412 + 75, 192 + 25}, font);
-    copyButton_ = MakeButton(self, kCopyButton, L"Копировать", BS_PUSHBUTTON,
-                             {492, 192, 492 + 75, 192 + 25}, font);
+    resetButton_ = CreateChildButton(kResetButton, L"Сбросить", WS_TABSTOP | BS_PUSHBUTTON,
+                                     {412, 192, 412 + 75, 192 + 25});
+    copyButton_ = CreateChildButton(kCopyButton, L"Копировать", WS_TABSTOP | BS_PUSHBUTTON,
+                                    {492, 192, 492 + 75, 192 + 25});
     // Made in design pixels, the controls are then laid out at the window's DPI, and
     // again whenever it changes.
     for (HWND control = GetWindow(self, GW_CHILD); control != nullptr;
@@ -179,10 +179,9 @@ void MainWindow::CreateControls() {
 
 void MainWindow::LayOutControls() {
     for (const LaidControl& laid : layout_) {
-        const RECT place = dpi::Scale(laid.design, dpi_);
+        const RECT place = dpi::Scale(laid.design, Dpi());
         SetWindowPos(laid.control, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(laid.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     }
 }
 
@@ -197,26 +196,8 @@ void MainWindow::ClipRepeatBox(HDC dc) const {
     ExcludeClipRect(dc, edit.left, edit.top, edit.right, edit.bottom);
 }
 
-void MainWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
-    dpi_ = dpi;
-    font_.Remake(DialogFace(dpi_), dpi::Scale(kFontHeight, dpi_));
-    // The system's suggestion keeps the window under the pointer that dragged it over,
-    // with its client area scaled and its frame as the new DPI draws it.
-    RECT outer;
-    if (suggested != nullptr) {
-        outer = *suggested;
-    } else {
-        GetWindowRect(Handle(), &outer);
-        const SIZE clientSize = dpi::Scale(kClientSize, dpi_);
-        RECT frame{0, 0, clientSize.cx, clientSize.cy};
-        dpi::AdjustWindowRect(frame, kStyle, kExStyle, dpi_);
-        outer.right = outer.left + (frame.right - frame.left);
-        outer.bottom = outer.top + (frame.bottom - frame.top);
-    }
-    SetWindowPos(Handle(), nullptr, outer.left, outer.top, outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+void MainWindow::DpiChanged() {
     LayOutControls();
-    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void MainWindow::Show(int showCommand) {
@@ -234,8 +215,8 @@ void MainWindow::ShowSettings(const trainer::Settings& settings) {
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
     result_ = Widen(caption);
     resultVisible_ = visible;
-    const RECT area = dpi::Scale(kResultArea, dpi_);
-    InvalidateRect(Handle(), &area, TRUE);
+    const RECT area = dpi::Scale(kResultArea, Dpi());
+    InvalidateRect(Handle(), &area, FALSE);
 }
 
 void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
@@ -285,7 +266,6 @@ void MainWindow::CheckFirstShow() {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    placeWatch_.Handle(Handle(), message, lParam);
     switch (message) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -330,9 +310,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_DPICHANGED:
-        ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_DISPLAYCHANGE:
         events_.screensChanged();
         return 0;
@@ -350,18 +327,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             events_.sessionEnding();
         }
         return 0;
-    case WM_PAINT:
-        Paint();
-        return 0;
     default:
         return Window::HandleMessage(message, wParam, lParam);
     }
 }
 
-void MainWindow::Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
+void MainWindow::Paint(HDC dc, const RECT& client) {
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
     const auto draw = [dc](RECT place, const std::wstring& text, COLORREF colour, bool fixed) {
         SetTextColor(dc, colour);
@@ -369,11 +342,10 @@ void MainWindow::Paint() {
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (fixed ? 0 : DT_NOCLIP));
     };
     for (const Label& label : kLabels) {
-        draw(dpi::Scale(label.place, dpi_), label.text, label.colour, label.fixedSize);
+        draw(dpi::Scale(label.place, Dpi()), label.text, label.colour, label.fixedSize);
     }
     if (resultVisible_) {
-        draw(dpi::Scale(kResultArea, dpi_), result_, kRed, false); // Label10
+        draw(dpi::Scale(kResultArea, Dpi()), result_, kRed, false); // Label10
     }
     SelectObject(dc, oldFont);
-    EndPaint(Handle(), &paint);
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "trainer/Settings.h"
-#include "win32/Font.h"
-#include "win32/PlaceWatch.h"
 #include "win32/SpinEdit.h"
 #include "win32/ValueList.h"
 #include "win32/Window.h"
@@ -63,11 +61,10 @@ private:
     void CreateControls();
     void LayOutControls();
     void ClipRepeatBox(HDC dc) const;
-    // Lays the window out at a new DPI, at the system's suggested place when it gives one.
-    void ChangeDpi(UINT dpi, const RECT* suggested);
+    void DpiChanged() override;
     void OnCommand(int controlId, int notification);
     void CheckFirstShow();
-    void Paint();
+    void Paint(HDC dc, const RECT& client) override;
     void BitBtn1Click();
     void OfferHistory(POINT at);
     void RequestHistory();
@@ -79,8 +76,6 @@ private:
     };
 
     MainWindowEvents events_;
-    UINT dpi_;
-    Font font_;
     HWND cbDoCast_ = nullptr;                // cbDoCast
     std::unique_ptr<SpinEdit> pauseEdit_;    // sePause
     std::unique_ptr<SpinEdit> mobCastEdit_;  // seMobCast
@@ -95,7 +90,6 @@ private:
     bool shown_ = false;
     bool minimized_ = false;
     RECT restorePlace_{};
-    PlaceWatch placeWatch_;
     std::vector<LaidControl> layout_;
     HACCEL keys_ = nullptr;
 };

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-// The Windows program: creates the timers, the session and the four windows, in that
+// The Windows program: creates the timers, the session and the five windows, in that
 // order, and connects them: every timer's tick and every window's report go to the
 // session, and what the session shows goes to the windows. Every timer stops before
 // anything else goes, so no tick runs into a half-freed program.

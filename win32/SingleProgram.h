@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-// One program per user's session: a second one would lay its four windows on the first
+// One program per user's session: a second one would lay its five windows on the first
 // one's, and each would write its own state over the other's. The first program holds a
 // named mutex in the session's namespace; a second start finds the first one's main
 // window and brings it to the front.

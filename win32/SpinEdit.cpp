@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "win32/SpinEdit.h"
 
-#include "win32/Dpi.h"
-#include "win32/PaintBuffer.h"
 #include "win32/SettingText.h"
 
 #include <windowsx.h>
@@ -27,18 +25,10 @@ void DrawSideArrow(HDC dc, int tipX, int centreY, int direction, int size) {
 SpinEdit::SpinEdit(HWND parent, int controlId, const trainer::SettingRule& rule,
                    bool withFastButtons, POINT topLeft, int width, HFONT font,
                    std::function<void(double)> changed)
-    : rule_(rule), withFastButtons_(withFastButtons), font_(font), changed_(std::move(changed)),
+    : rule_(rule), withFastButtons_(withFastButtons), changed_(std::move(changed)),
       value_(rule.Default), decimalSeparator_(UserDecimalSeparator()) {
-    CreateParams params;
-    params.className = L"CureTrainerSpinEdit";
-    params.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    params.x = topLeft.x;
-    params.y = topLeft.y;
-    params.width = width;
-    params.height = kHeight;
-    params.parent = parent;
-    params.controlId = controlId;
-    Create(params);
+    Create(ControlParams(L"CureTrainerSpinEdit", parent, controlId,
+                         {topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + kHeight}, font));
 }
 
 void SpinEdit::SetValue(double value) {
@@ -81,15 +71,14 @@ void SpinEdit::StepFor(Part part) {
 RECT SpinEdit::PartRect(Part part) const {
     RECT client;
     GetClientRect(Handle(), &client);
-    const UINT dpi = dpi::OfWindow(Handle());
-    const int frameWidth = dpi::Scale(kFrameWidth, dpi);
+    const int frameWidth = Scaled(kFrameWidth);
     InflateRect(&client, -frameWidth, -frameWidth);
     int right = client.right;
     const auto column = [&](int width) {
         right -= width;
         return RECT{right, client.top, right + width, client.bottom};
     };
-    const int buttonWidth = dpi::Scale(kButtonWidth, dpi);
+    const int buttonWidth = Scaled(kButtonWidth);
     const RECT fastUp = withFastButtons_ ? column(buttonWidth) : RECT{};
     const RECT spin = column(buttonWidth);
     const RECT fastDown = withFastButtons_ ? column(buttonWidth) : RECT{};
@@ -150,16 +139,6 @@ LRESULT SpinEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != FALSE) {
-            InvalidateRect(Handle(), nullptr, FALSE);
-        }
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_UP:
@@ -223,11 +202,6 @@ LRESULT SpinEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
         Release();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint();
-        return 0;
     default:
         return Window::HandleMessage(message, wParam, lParam);
     }
@@ -249,27 +223,24 @@ void SpinEdit::PaintButton(HDC dc, Part part) const {
     const int direction = part == Part::FastUp ? 1 : -1;
     HGDIOBJ oldBrush = SelectObject(dc, GetSysColorBrush(COLOR_BTNTEXT));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    const UINT dpi = dpi::OfWindow(Handle());
-    const int arrowSize = dpi::Scale(3, dpi);
-    DrawSideArrow(dc, centreX + direction * dpi::Scale(4, dpi), centreY, direction, arrowSize);
+    const int arrowSize = Scaled(3);
+    DrawSideArrow(dc, centreX + direction * Scaled(4), centreY, direction, arrowSize);
     DrawSideArrow(dc, centreX, centreY, direction, arrowSize);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
 }
 
-void SpinEdit::Paint() {
-    const PaintBuffer buffer(Handle());
-    HDC dc = buffer.Dc();
-    RECT frame = buffer.Client();
+void SpinEdit::Paint(HDC dc, const RECT& client) {
+    RECT frame = client;
     FillRect(dc, &frame, GetSysColorBrush(COLOR_WINDOW));
     DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
 
     const RECT textArea = PartRect(Part::Text);
     const std::wstring text = SettingText(value_, rule_.Decimals, decimalSeparator_);
-    HGDIOBJ oldFont = SelectObject(dc, font_);
+    HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    const int x = textArea.left + dpi::Scale(kTextMargin, dpi::OfWindow(Handle()));
+    const int x = textArea.left + Scaled(kTextMargin);
     const int y = textArea.top + (textArea.bottom - textArea.top - extent.cy) / 2;
     // With the focus the whole value shows selected, as an edit box that selects its
     // text on entry.

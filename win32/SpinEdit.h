@@ -35,14 +35,13 @@ private:
     void StepFor(Part part);
     void Press(POINT point);
     void Release();
-    void Paint();
+    void Paint(HDC dc, const RECT& client) override;
     void PaintButton(HDC dc, Part part) const;
     RECT PartRect(Part part) const;
     Part PartAt(POINT point) const;
 
     trainer::SettingRule rule_;
     bool withFastButtons_;
-    HFONT font_;
     std::function<void(double)> changed_;
     double value_;
     wchar_t decimalSeparator_;

@@ -2,8 +2,6 @@
 #include "win32/ValueList.h"
 
 #include "trainer/text/Texts.h"
-#include "win32/Dpi.h"
-#include "win32/PaintBuffer.h"
 #include "win32/Utf16.h"
 
 #include <algorithm>
@@ -17,18 +15,9 @@ constexpr int kTextInset = 2;
 
 ValueList::ValueList(HWND parent, int controlId, const RECT& place, HFONT font,
                      std::wstring nameTitle, std::wstring valueTitle, int nameWidth, int valueWidth)
-    : font_(font), nameTitle_(std::move(nameTitle)), valueTitle_(std::move(valueTitle)),
-      nameWidth_(nameWidth), valueWidth_(valueWidth) {
-    CreateParams params;
-    params.className = L"CureTrainerValueList";
-    params.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    params.x = place.left;
-    params.y = place.top;
-    params.width = place.right - place.left;
-    params.height = place.bottom - place.top;
-    params.parent = parent;
-    params.controlId = controlId;
-    Create(params);
+    : nameTitle_(std::move(nameTitle)), valueTitle_(std::move(valueTitle)), nameWidth_(nameWidth),
+      valueWidth_(valueWidth) {
+    Create(ControlParams(L"CureTrainerValueList", parent, controlId, place, font));
 }
 
 void ValueList::SetLines(const std::vector<std::string>& lines) {
@@ -44,10 +33,6 @@ void ValueList::SetLines(const std::vector<std::string>& lines) {
     text_ = trainer::JoinLines(lines);
     current_ = std::min(current_, RowCount() - 1);
     InvalidateRect(Handle(), nullptr, FALSE);
-}
-
-int ValueList::Scaled(int designPixels) const {
-    return dpi::Scale(designPixels, dpi::OfWindow(Handle()));
 }
 
 int ValueList::RowCount() const {
@@ -73,16 +58,6 @@ LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
-    case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != FALSE) {
-            InvalidateRect(Handle(), nullptr, FALSE);
-        }
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(Handle(), nullptr, FALSE);
-        return 0;
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_UP:
@@ -122,11 +97,6 @@ LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint();
-        return 0;
     default:
         break;
     }
@@ -151,12 +121,9 @@ void ValueList::PaintCell(HDC dc, RECT cell, const std::wstring& text, bool curr
     }
 }
 
-void ValueList::Paint() {
-    const PaintBuffer buffer(Handle());
-    HDC dc = buffer.Dc();
-    const RECT& client = buffer.Client();
+void ValueList::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    HGDIOBJ oldFont = SelectObject(dc, font_);
+    HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
 
     const int valueLeft = Scaled(nameWidth_);

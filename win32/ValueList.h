@@ -27,15 +27,12 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void Paint();
+    void Paint(HDC dc, const RECT& client) override;
     void PaintCell(HDC dc, RECT cell, const std::wstring& text, bool current) const;
     int RowCount() const;
-    // Design pixels at the list's DPI.
-    int Scaled(int designPixels) const;
     void MoveTo(int row);
     int VisibleRows() const;
 
-    HFONT font_;
     std::wstring nameTitle_;
     std::wstring valueTitle_;
     int nameWidth_;
