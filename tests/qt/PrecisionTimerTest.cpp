@@ -3,8 +3,9 @@
 // Qt's event loop at each tick's instant, and the timer goes with the object that owns
 // it. The timing rules are tested on simulated time on the toolkit-free timer
 // (tests/timing/AlarmTimerTest.cpp); here they are shown on the real loop.
-#include "ThreadWakeups.h"
 #include "qt/PrecisionTimer.h"
+
+#include "ThreadWakeups.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>

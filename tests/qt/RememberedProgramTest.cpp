@@ -158,8 +158,9 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
         // What could not be read is kept as it was, beside the new file, under the first
         // name no earlier kept file has; an earlier one stays as it was.
         const bool keptAside = c.said.size() == 1 && c.said[0].ends_with("is written");
-        EXPECT_EQ(Stored(path + QStringLiteral(".unreadable")),
-                  c.keptEarlier ? c.keptEarlier : keptAside ? c.file : std::nullopt);
+        EXPECT_EQ(Stored(path + QStringLiteral(".unreadable")), c.keptEarlier ? c.keptEarlier
+                                                                : keptAside   ? c.file
+                                                                              : std::nullopt);
         EXPECT_EQ(Stored(path + QStringLiteral(".unreadable-2")),
                   c.keptEarlier && keptAside ? c.file : std::nullopt);
         const QSettings stored(path, QSettings::IniFormat);

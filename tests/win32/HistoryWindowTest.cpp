@@ -161,8 +161,8 @@ TEST(HistoryWindow, FollowsTheScalingOfTheMonitorItIsOn) {
     struct Case {
         UINT dpi;
         RECT suggested;
-        SIZE button; // 90 x 25 design pixels
-        int margin;  // 8 design pixels from the client area's right and bottom edges
+        SIZE button;    // 90 x 25 design pixels
+        int margin;     // 8 design pixels from the client area's right and bottom edges
         int fontHeight; // 11 design pixels
     };
     const Case cases[] = {

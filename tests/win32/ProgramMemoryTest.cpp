@@ -191,8 +191,8 @@ TEST_F(SettingsFolder, AFileKeptAsideTakesTheFirstFreeNameAndLeavesEarlierOnesBe
         EXPECT_EQ(Stored(path + c.keptAs), unreadable);
         for (std::size_t i = 0; i < c.taken.size(); ++i) {
             if (i == 0 && c.takenByAFolder) {
-                EXPECT_NE(GetFileAttributesW((path + c.taken[i]).c_str()) & FILE_ATTRIBUTE_DIRECTORY,
-                          0U);
+                EXPECT_NE(
+                    GetFileAttributesW((path + c.taken[i]).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0U);
             } else {
                 EXPECT_EQ(Stored(path + c.taken[i]), "earlier " + std::to_string(i));
             }

@@ -163,7 +163,8 @@ TEST_F(ScaledProgram, FaceHasCyrillicAndScales) {
     };
     for (const auto& [name, control] : controls) {
         const ControlFont font = FontOf(control);
-        EXPECT_EQ(font.charset, RUSSIAN_CHARSET) << name << ": " << testing::PrintToString(font.face);
+        EXPECT_EQ(font.charset, RUSSIAN_CHARSET)
+            << name << ": " << testing::PrintToString(font.face);
         if (RequestedDpi() != 96) {
             EXPECT_NE(font.face, L"MS Sans Serif") << name;
         }
