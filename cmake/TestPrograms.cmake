@@ -16,7 +16,10 @@ function(add_test_program target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
     target_link_libraries(${target} PRIVATE test_program_main)
     if(CMAKE_CROSSCOMPILING)
-        add_test(NAME ${target} COMMAND ${target})
+        # Under Wine through a script that says why a program ended before GoogleTest
+        # could.
+        add_test(NAME ${target}
+            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/win32/run_in_wine.sh $<TARGET_FILE:${target}>)
         set_tests_properties(${target} PROPERTIES
             SKIP_RETURN_CODE ${TEST_PROGRAM_SKIPPED_EXIT_CODE} ${arg_PROPERTIES})
     else()

@@ -27,6 +27,10 @@ if [[ ! -f $ready ]]; then
     touch "$ready"
 fi
 
+# A crash under Wine starts its debugger, which by default shows a dialog that nobody
+# here sees: printed instead, the crash's backtrace lands in the test's output.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+
 # Wine's ANSI code page follows the locale: the Windows program's end-to-end tests run
 # it in Russian, as a Russian Windows runs it (Windows-1251).
 if ! locale -a | grep -qix 'ru_RU.utf8'; then

@@ -46,18 +46,18 @@ class TrainerTestCase(unittest.TestCase):
         cls.xt = XTools(cls.session.desktop.env)
 
     @classmethod
-    def launch_trainer(cls, stem, extra_env=None, settings_of=None):
+    def launch_trainer(cls, stem, extra_env=None, settings_of=None, folder=None):
         return Trainer(cls.session.desktop, cls.xt, cls.session.frontend, f"{stem}-program.log",
-                       extra_env, settings_of)
+                       extra_env, settings_of, folder)
 
     @classmethod
     def save_screenshot(cls, stem):
         cls.xt.screenshot(os.path.join(cls.session.shots_dir, f"{stem}.png"))
 
-    def start_trainer(self, extra_env=None, settings_of=None):
+    def start_trainer(self, extra_env=None, settings_of=None, folder=None):
         """A fresh program for this test, ended when the test ends; it starts as on its
         first run unless it is to find what the program settings_of left."""
-        trainer = self.launch_trainer(self.stem(), extra_env, settings_of)
+        trainer = self.launch_trainer(self.stem(), extra_env, settings_of, folder)
         self.addCleanup(trainer.stop)
         # Cleanups run last in first out: the picture is taken before the program stops.
         self.addCleanup(self.screenshot, "end")

@@ -23,6 +23,18 @@ RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
 
 
 class RemovalHistory(TrainerTestCase):
+    def test_history_hides_with_the_minimized_main_window_and_comes_back(self):
+        trainer = self.start_trainer()
+        trainer.open_history()
+        self.xt.minimize(trainer.windows.main)
+        wait_until(trainer.history_shown, WINDOW_TIMEOUT,
+                   "the history to hide with the main window", lambda shown: shown is None)
+        self.screenshot("minimized")
+        self.xt.activate(trainer.windows.main)
+        # Shown again, it may be a new X window.
+        wait_until(trainer.history_shown, WINDOW_TIMEOUT,
+                   "the history to come back with the main window")
+
     def test_history_opened_both_ways_saves_the_run_as_the_statistics_count_it(self):
         trainer = self.start_trainer()
 

@@ -79,6 +79,31 @@ class OneProgramAtATime(TrainerTestCase):
         self.assertEqual(self.main_windows_shown(), [first.windows.main], "one set of windows")
         self.assertTrue(first.running())
 
+    def test_a_start_after_the_first_was_killed_opens_its_windows(self):
+        """Killed, the first program leaves its claim behind (Qt's lock and socket files;
+        under Wine, whatever the process held): the next start must take it over."""
+        first = self.start_trainer(extra_env=RUSSIAN)
+        # The program's own process alone: under Wine that is the Windows process, and
+        # Wine's desktop and server, which a killed Windows program leaves, stay.
+        os.kill(first.process.pid, signal.SIGKILL)
+        first.process.wait(EXIT_TIMEOUT)
+        wait_until(self.main_windows_shown, STATE_TIMEOUT, "the killed program's windows to go",
+                   lambda shown: not shown)
+
+        second = self.start_trainer(extra_env=RUSSIAN, settings_of=first)
+        self.assertEqual(self.main_windows_shown(), [second.windows.main])
+        self.assertTrue(second.running())
+
+    @frontends_only("qt", reason="Windows keeps its claim in the system, not in a folder")
+    def test_a_runtime_folder_that_takes_no_lock_stops_no_start(self):
+        # Read-only even to root: Qt turns from a runtime folder it cannot use to the
+        # temporary folder, and from there to the working folder; none takes a file.
+        nowhere = "/proc/sys"
+        trainer = self.start_trainer(extra_env={"XDG_RUNTIME_DIR": nowhere, "TMPDIR": nowhere},
+                                     folder=nowhere)
+        self.assertEqual(self.main_windows_shown(), [trainer.windows.main])
+        self.assertTrue(trainer.running())
+
     def start_second(self, first, extra_env=None):
         frontend = self.session.frontend
         second = self.session.desktop.spawn(

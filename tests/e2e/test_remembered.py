@@ -21,6 +21,10 @@ EXIT_TIMEOUT = 5.0
 WRITE_TIMEOUT = 3.0
 # The cure cast after two large steps up from 0.5 s.
 CURE_CAST = 2.5
+# How long after the show the Qt program takes a window's moves as the window manager's
+# placing (DesktopWatch::kSystemPlacing): a drag within it would be the system's.
+SYSTEM_PLACING = 0.5
+PLACING_TIMEOUT = 10.0
 
 
 class RememberedBetweenRuns(TrainerTestCase):
@@ -89,7 +93,7 @@ class RememberedBetweenRuns(TrainerTestCase):
         first = self.launch_trainer(f"{self.stem()}-first")
         self.addCleanup(first.stop)
         history = first.open_history()
-        opened = self.xt.client_rect(history)
+        opened = self.placed(history, shown_by=time.monotonic())
 
         # A setting stepped writes the file: the place the history opened at is the
         # system's, not the user's, and is not written.
@@ -120,6 +124,23 @@ class RememberedBetweenRuns(TrainerTestCase):
 
         second = self.start_trainer(settings_of=first)
         self.assertEqual(self.xt.client_rect(second.open_history()), resized)
+
+    def placed(self, window, shown_by):
+        """The window's client rectangle once it is placed: framed by the window manager,
+        still between two looks, and past the time in which the program takes its moves
+        for the placing, counted from `shown_by`, when the window was seen shown."""
+        seen = {}
+
+        def still_and_framed():
+            rect = self.xt.client_rect(window)
+            still = rect is not None and rect == seen.get("rect")
+            seen["rect"] = rect
+            return (still and self.xt.frame_extents(window) is not None
+                    and time.monotonic() >= shown_by + SYSTEM_PLACING)
+
+        wait_until(still_and_framed, PLACING_TIMEOUT, "the window manager to place the window",
+                   interval=0.1)
+        return seen["rect"]
 
 
 class UntouchedRun(TrainerTestCase):

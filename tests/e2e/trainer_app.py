@@ -46,10 +46,11 @@ class TrainerWindows:
 
 
 class Trainer:
-    def __init__(self, desktop, xtools, frontend, log_name, extra_env=None, settings_of=None):
+    def __init__(self, desktop, xtools, frontend, log_name, extra_env=None, settings_of=None,
+                 folder=None):
         """The program starts with no settings file, as on its first run, whatever other
         tests left behind; or, given settings_of (an earlier Trainer), with the file that
-        one kept."""
+        one kept. It starts in the given working folder, or in the suite's."""
         self.desktop = desktop
         self.x = xtools
         self.frontend = frontend
@@ -61,7 +62,8 @@ class Trainer:
         env = {**frontend.environment(), **self.settings_env, **(extra_env or {})}
         # A copy the program makes must not be mistaken for one an earlier program made.
         frontend.forget_clipboard()
-        self.process = desktop.spawn(frontend.command(), log_name=log_name, extra_env=env)
+        self.process = desktop.spawn(frontend.command(), log_name=log_name, extra_env=env,
+                                     cwd=folder)
         self.windows = self.find_windows(START_TIMEOUT)
 
     def stop(self):

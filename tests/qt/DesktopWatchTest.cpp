@@ -3,6 +3,8 @@
 // program has just shown, or a change the user made later.
 #include "qt/DesktopWatch.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -19,7 +21,9 @@ using namespace std::chrono_literals;
 // Long enough for a change to be made and heard under the sanitizers, short enough to
 // wait out.
 constexpr auto kPlacing = 1000ms;
-constexpr auto kAfterPlacing = 1500ms;
+// A loaded machine may hold the test past the placing before its change is made: that
+// attempt tells nothing about a change within the placing, and is made again.
+constexpr int kAttempts = 5;
 
 // Made on the native window, as a window manager makes it: the widget hears of it only
 // afterwards, and the program did not ask for it.
@@ -51,33 +55,49 @@ TEST(DesktopWatch, ChangesSoonAfterTheProgramShowsAWindowItDidNotPlaceAreTheSyst
     for (const Change& change : kChanges) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(change.name) + ", " + c.name);
-            QWidget window(nullptr, Qt::Window);
-            window.resize(200, 150);
-            if (c.placedByProgram) {
-                window.move(100, 100);
-            }
-            DesktopWatch watch(kPlacing);
-            watch.Watch(window);
-            const QSignalSpy shown(&watch, &DesktopWatch::windowShown);
+            bool told = false;
+            for (int attempt = 1; attempt <= kAttempts && !told; ++attempt) {
+                QWidget window(nullptr, Qt::Window);
+                window.resize(200, 150);
+                if (c.placedByProgram) {
+                    window.move(100, 100);
+                }
+                DesktopWatch watch(kPlacing);
+                watch.Watch(window);
+                const QSignalSpy shown(&watch, &DesktopWatch::windowShown);
 
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            if (c.afterPlacing) {
-                QTest::qWait(static_cast<int>(kAfterPlacing.count()));
-            }
-            if (c.shownAgain) {
-                window.hide();
+                // The watch's placing starts within show(): it is over once a deadline
+                // set after the call has passed, and still on while less time than it
+                // lasts has passed since before the call.
+                QElapsedTimer sinceBeforeShow;
+                sinceBeforeShow.start();
                 window.show();
+                QDeadlineTimer placingOver(kPlacing);
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            }
-            const qsizetype before = shown.count();
-            ASSERT_GE(before, 1) << "the show itself is told";
+                if (c.afterPlacing) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return placingOver.hasExpired(); },
+                                                static_cast<int>(2 * kPlacing.count())));
+                }
+                if (c.shownAgain) {
+                    window.hide();
+                    sinceBeforeShow.start();
+                    window.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                }
+                const qsizetype before = shown.count();
+                ASSERT_GE(before, 1) << "the show itself is told";
 
-            const QRect was = window.geometry();
-            change.make(*window.windowHandle());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() != was; }));
-            QCoreApplication::processEvents();
-            EXPECT_EQ(shown.count() > before, c.placing);
+                const QRect was = window.geometry();
+                change.make(*window.windowHandle());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() != was; }));
+                QCoreApplication::processEvents();
+                if (c.placing && sinceBeforeShow.elapsed() >= kPlacing.count()) {
+                    continue;
+                }
+                EXPECT_EQ(shown.count() > before, c.placing);
+                told = true;
+            }
+            EXPECT_TRUE(told) << "every attempt's change came after the placing was over";
         }
     }
 }

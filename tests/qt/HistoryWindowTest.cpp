@@ -10,6 +10,7 @@
 #include "trainer/history/StripLayout.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -54,15 +55,32 @@ protected:
         return window.findChild<QLabel*>(QStringLiteral("figure%1").arg(row))->text();
     }
 
-    // The strip as painted, and where the engine puts the last removal's strong mark.
-    QColor StripColourAtLastMark() {
+    // Where the engine puts the last removal's strong mark, in the window's pixels; 50
+    // pixels along the axis without one.
+    QPoint LastMarkPoint() {
         auto* strip = window.findChild<HistoryStripWidget*>(QStringLiteral("historyStrip"));
-        const QImage image = strip->grab().toImage();
         const trainer::history::StripDrawing drawing =
             trainer::history::LayOutStrip(history, history_painting::AreaOf(*strip));
         const int x = drawing.recentMarks.empty() ? drawing.axis.from.x + 50
                                                   : drawing.recentMarks.back().from.x;
-        return image.pixelColor(x, (drawing.earlyZone.top + drawing.axis.from.y) / 2);
+        return strip->mapTo(&window, QPoint(x, (drawing.earlyZone.top + drawing.axis.from.y) / 2));
+    }
+
+    // The colour on screen at `point` once the event loop has run, waiting up to a second
+    // for `expected`. Read from what the window's last paint left on screen (the
+    // offscreen platform's backing store), not by painting it afresh as QWidget::grab()
+    // would: a change that asked for no repaint stays unseen.
+    QColor OnScreenSettlingTo(QPoint point, const QColor& expected) {
+        const QDeadlineTimer deadline(1000);
+        for (;;) {
+            QApplication::processEvents();
+            const QColor seen =
+                window.screen()->grabWindow(window.winId()).toImage().pixelColor(point);
+            if (seen == expected || deadline.hasExpired()) {
+                return seen;
+            }
+            QTest::qWait(10);
+        }
     }
 
     trainer::history::RemovalHistory history{kStart};
@@ -81,34 +99,34 @@ TEST_F(HistoryWindowTest, IsAnOrdinaryResizableWindow) {
 TEST_F(HistoryWindowTest, ShowsARemovalAsItComes) {
     EXPECT_EQ(Figure(0), QStringLiteral("0"));
     EXPECT_EQ(Figure(3), QStringLiteral("—"));
-    EXPECT_EQ(StripColourAtLastMark(),
-              history_painting::ToQColor(trainer::history::colours::kBackground));
+    const QColor background = history_painting::ToQColor(trainer::history::colours::kBackground);
+    const QColor recent = history_painting::ToQColor(trainer::history::colours::kRecent);
+    EXPECT_EQ(OnScreenSettlingTo(LastMarkPoint(), background), background);
 
     Remove(kStart + 6025, 140);
     Remove(kStart + 15'050, 60);
     history.CureTooEarly(kStart + 20'000);
-    QApplication::processEvents();
+    const QPoint mark = LastMarkPoint();
+    EXPECT_EQ(OnScreenSettlingTo(mark, recent), recent);
 
     const QString expected[] = {"2", "1", "0", "60", "100", "100", "40", "100"};
     for (int row = 0; row < 8; ++row) {
         EXPECT_EQ(Figure(row), expected[row]) << "figure " << row;
     }
-    EXPECT_EQ(StripColourAtLastMark(),
-              history_painting::ToQColor(trainer::history::colours::kRecent));
 }
 
 TEST_F(HistoryWindowTest, EmptiesOnAReset) {
+    const QColor background = history_painting::ToQColor(trainer::history::colours::kBackground);
+    const QColor recent = history_painting::ToQColor(trainer::history::colours::kRecent);
     Remove(kStart + 6025, 140);
-    QApplication::processEvents();
-    ASSERT_EQ(StripColourAtLastMark(),
-              history_painting::ToQColor(trainer::history::colours::kRecent));
+    const QPoint mark = LastMarkPoint();
+    ASSERT_EQ(OnScreenSettlingTo(mark, recent), recent);
 
     history.StatisticsReset();
-    QApplication::processEvents();
+    // Where the mark stood.
+    EXPECT_EQ(OnScreenSettlingTo(mark, background), background);
     EXPECT_EQ(Figure(0), QStringLiteral("0"));
     EXPECT_EQ(Figure(4), QStringLiteral("—"));
-    EXPECT_EQ(StripColourAtLastMark(),
-              history_painting::ToQColor(trainer::history::colours::kBackground));
 }
 
 TEST_F(HistoryWindowTest, SavesTheEventsWhereTheUserSays) {

@@ -5,6 +5,10 @@
 // (tests/timing/AlarmTimerTest.cpp); here they are shown on the real loop.
 #include "qt/PrecisionTimer.h"
 
+#include "ThreadWakeups.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -93,6 +97,41 @@ TEST(PrecisionTimer, TicksWithNoThreadOfItsOwn) {
     timer->SetEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
     EXPECT_EQ(UnnamedThreads(), threadsBefore);
+}
+
+// Each tick wakes the owner's event loop once: the tick sets the next alarm, which makes
+// the kernel's descriptor unreadable again. A descriptor left readable would have the
+// loop woken again at once, and again, for the same tick. Counted with the loop's own
+// signal, which it gives each time it returns from waiting; the thread's sleeps (its
+// voluntary switches off the CPU) give the same count from the kernel's side.
+TEST(PrecisionTimer, WakesItsOwnersLoopOncePerTick) {
+    constexpr int kTicks = 40;
+    PrecisionTimer timer;
+    QEventLoop loop;
+    int ticks = 0;
+    timer.SetOnTick([&](Clock::time_point) {
+        if (++ticks == kTicks) {
+            loop.quit();
+        }
+    });
+    timer.SetInterval(20);
+    // Whatever the platform had queued goes first.
+    QTest::qWait(50);
+    int wakeUps = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         [&wakeUps] { ++wakeUps; });
+    const std::uint64_t sleepsBefore = VoluntarySwitchesOfThisThread();
+    timer.SetEnabled(true);
+    loop.exec();
+    const std::uint64_t sleeps = VoluntarySwitchesOfThisThread() - sleepsBefore;
+    QObject::disconnect(counting);
+    timer.SetEnabled(false);
+    ASSERT_EQ(ticks, kTicks);
+    // A few more for whatever else the platform's loop is told of meanwhile.
+    EXPECT_GE(wakeUps, kTicks);
+    EXPECT_LE(wakeUps, kTicks + 8);
+    EXPECT_LE(sleeps, static_cast<std::uint64_t>(kTicks + 8));
 }
 
 // The one thing switching on asks of the system for the UI thread, instead of a

@@ -28,6 +28,11 @@ template <std::size_t N> QByteArray Bytes(const char (&text)[N]) {
 }
 
 // The program's own lines on standard error; Qt may say things of its own there.
+std::optional<QByteArray> Stored(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
 std::vector<std::string> ProgramLines(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream stream(output);
@@ -58,6 +63,8 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
         Shown settings;
         QRect mobBar;
         std::vector<std::string> said; // the endings of the program's lines at start
+        // A file an earlier run already kept aside, under the first name for it.
+        std::optional<QByteArray> keptEarlier = std::nullopt;
     };
     const Case cases[] = {
         {"no file: the first run", std::nullopt, kStartingSettings, kMobBarPlace, {}},
@@ -68,6 +75,13 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
          kMobBarPlace,
          {"holds 4 lines that are not a setting; only what could be read of it is used; the "
           "file is kept aside before the first change is written"}},
+        {"garbage bytes with the kept-aside name already taken",
+         Bytes("[Settings]\nPause=7\n\x01 garbage\n"),
+         {7, 6.0, 0.5, 2.5},
+         kMobBarPlace,
+         {"holds 1 line that is not a setting; only what could be read of it is used; the "
+          "file is kept aside before the first change is written"},
+         Bytes("[Settings]\nPause=9\n\x02 kept by an earlier run\n")},
         {"a setting out of range",
          Bytes("[Settings]\nPause=7\nMobCast=25\n"),
          {7, 6.0, 0.5, 2.5},
@@ -105,6 +119,11 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(*c.file);
         }
+        if (c.keptEarlier) {
+            QFile earlier(path + QStringLiteral(".unreadable"));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write(*c.keptEarlier);
+        }
 
         testing::internal::CaptureStderr();
         std::vector<std::string> said;
@@ -137,10 +156,14 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             EXPECT_NE(said[i].find(QDir::toNativeSeparators(path).toStdString()), std::string::npos)
                 << said[i];
         }
-        // What could not be read is kept as it was, beside the new file.
-        QFile kept(path + QStringLiteral(".unreadable"));
-        EXPECT_EQ(kept.open(QIODevice::ReadOnly) ? std::optional(kept.readAll()) : std::nullopt,
-                  c.said.size() == 1 && c.said[0].ends_with("is written") ? c.file : std::nullopt);
+        // What could not be read is kept as it was, beside the new file, under the first
+        // name no earlier kept file has; an earlier one stays as it was.
+        const bool keptAside = c.said.size() == 1 && c.said[0].ends_with("is written");
+        EXPECT_EQ(Stored(path + QStringLiteral(".unreadable")), c.keptEarlier ? c.keptEarlier
+                                                                : keptAside   ? c.file
+                                                                              : std::nullopt);
+        EXPECT_EQ(Stored(path + QStringLiteral(".unreadable-2")),
+                  c.keptEarlier && keptAside ? c.file : std::nullopt);
         const QSettings stored(path, QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/Pause").toString().toStdString(),
                   std::to_string(static_cast<int>(c.settings.pause) + (c.settings.pause < 120)));
@@ -227,6 +250,50 @@ TEST(RememberedProgram, AFileThatCannotBeReadOrWrittenIsSaidOnceAndStopsNothing)
                 << said[i];
         }
         EXPECT_EQ(QFileInfo(settingsFolder).isDir(), !c.folderIsAFile) << "left as it was";
+    }
+}
+
+// A settings path that is a link the system cannot follow is a file that cannot be read:
+// the link itself is kept aside, as it was, and a new file is written in its place.
+TEST(RememberedProgram, ALinkThatLeadsNowhereIsKeptAsideAsItWas) {
+    struct Case {
+        const char* name;
+        const char* target; // relative to the settings folder
+    };
+    const Case cases[] = {
+        {"a link to a file that is not there", "gone.ini"},
+        {"a link to itself", "cure-trainer.ini"},
+        {"two links to each other", "loop.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("cure-trainer.ini"));
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(c.target), path));
+        // Only the last case's second link is ever followed.
+        ASSERT_TRUE(QFile::link(QStringLiteral("cure-trainer.ini"),
+                                folder.filePath(QStringLiteral("loop.ini"))));
+
+        testing::internal::CaptureStderr();
+        {
+            Program program(path);
+            const ProgramControls controls(program);
+            program.Show();
+            EXPECT_EQ(controls.pauseEdit.Value(), kStartingSettings.pause);
+            QTest::keyClick(controls.pauseEdit.Editor(), Qt::Key_Up);
+        }
+        const std::vector<std::string> said = ProgramLines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(said.size(), 2U);
+        EXPECT_NE(said[0].find("cannot be read"), std::string::npos) << said[0];
+        EXPECT_NE(said[1].find("kept aside as"), std::string::npos) << said[1];
+
+        const QFileInfo kept(path + QStringLiteral(".unreadable"));
+        EXPECT_TRUE(kept.isSymLink());
+        EXPECT_EQ(QFileInfo(kept.symLinkTarget()).fileName(), QString::fromLatin1(c.target));
+        const QFileInfo written(path);
+        EXPECT_TRUE(written.isFile() && !written.isSymLink());
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Settings/Pause").toInt(), 4);
     }
 }
 

@@ -7,13 +7,17 @@
 
 namespace {
 
-std::uint64_t ContextSwitchesInStatus(const std::filesystem::path& statusFile) {
+std::uint64_t ContextSwitchesInStatus(const std::filesystem::path& statusFile,
+                                      bool voluntaryOnly = false) {
     std::ifstream status(statusFile);
     std::uint64_t total = 0;
     std::string line;
     while (std::getline(status, line)) {
         for (const std::string_view key :
              {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
+            if (voluntaryOnly && key.starts_with("non")) {
+                continue;
+            }
             if (line.starts_with(key)) {
                 total += std::stoull(line.substr(key.size()));
             }
@@ -35,4 +39,8 @@ std::uint64_t ContextSwitchesOfThreadsNamed(std::string_view name) {
         }
     }
     return total;
+}
+
+std::uint64_t VoluntarySwitchesOfThisThread() {
+    return ContextSwitchesInStatus("/proc/thread-self/status", true);
 }

@@ -8,6 +8,7 @@
 #include "win32/Utf16.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@ void Remove(trainer::history::RemovalHistory& history, trainer::TickCount landin
     history.DotRemoved(landing + delay, delay);
 }
 
-// How many pixels of the window's content, painted off screen, have the removals' colour:
-// the strip's marks, the chart's dots, and the name of their count.
-int RemovalPixels(const HistoryWindow& window) {
+// How many pixels of the window's content, as `draw` puts it into a bitmap, have the
+// removals' colour: the strip's marks, the chart's dots, and the name of their count.
+int RemovalPixels(HWND window, const std::function<void(HDC)>& draw) {
     RECT client{};
-    GetClientRect(window.Handle(), &client);
+    GetClientRect(window, &client);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = client.right;
@@ -41,7 +42,7 @@ int RemovalPixels(const HistoryWindow& window) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    window.PaintOn(dc);
+    draw(dc);
     GdiFlush();
     int count = 0;
     const auto* pixels = static_cast<const DWORD*>(bits);
@@ -54,6 +55,39 @@ int RemovalPixels(const HistoryWindow& window) {
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
+    return count;
+}
+
+// Painted afresh, off screen.
+int RemovalPixels(const HistoryWindow& window) {
+    return RemovalPixels(window.Handle(), [&window](HDC dc) { window.PaintOn(dc); });
+}
+
+// As the window shows them once its messages were handled: copied from its device
+// context, where only the paints it asked for have drawn.
+int RemovalPixelsOnScreen(HWND window) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        DispatchMessageW(&message);
+    }
+    return RemovalPixels(window, [window](HDC dc) {
+        RECT client{};
+        GetClientRect(window, &client);
+        HDC shown = GetDC(window);
+        BitBlt(dc, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+        ReleaseDC(window, shown);
+    });
+}
+
+// The count on screen once it passes `accept`, or as it is after five seconds: Wine shows
+// a new window only once the X server has mapped it.
+int RemovalPixelsOnScreenOnce(HWND window, const std::function<bool(int)>& accept) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    int count = RemovalPixelsOnScreen(window);
+    while (!accept(count) && GetTickCount64() < deadline) {
+        Sleep(10);
+        count = RemovalPixelsOnScreen(window);
+    }
     return count;
 }
 
@@ -78,6 +112,28 @@ TEST(HistoryWindow, PaintsARemovalAndNothingOfItAfterAReset) {
     EXPECT_GT(twoRemovals, empty + 40) << "two strong marks and two dots";
     history.StatisticsReset();
     EXPECT_EQ(RemovalPixels(window), empty);
+}
+
+// Shown, the window repaints itself as the history changes, with no paint asked for from
+// outside.
+TEST(HistoryWindow, ShowsARemovalAndAResetAsTheyCome) {
+    trainer::history::RemovalHistory history(kStart);
+    HistoryWindow window(history);
+    history.SetOnChange([&window] { window.Refresh(); });
+    ShowWindow(window.Handle(), SW_SHOWNOACTIVATE);
+    const int empty = RemovalPixels(window);
+    ASSERT_EQ(RemovalPixelsOnScreenOnce(window.Handle(), [empty](int n) { return n == empty; }),
+              empty)
+        << "the empty history on screen";
+
+    Remove(history, kStart + 6025, 140);
+    Remove(history, kStart + 15'050, 60);
+    EXPECT_GT(RemovalPixelsOnScreenOnce(window.Handle(), [empty](int n) { return n > empty + 40; }),
+              empty + 40)
+        << "two strong marks and two dots";
+    history.StatisticsReset();
+    EXPECT_EQ(RemovalPixelsOnScreenOnce(window.Handle(), [empty](int n) { return n == empty; }),
+              empty);
 }
 
 TEST(HistoryWindow, SavesTheEngineBytes) {
@@ -108,8 +164,8 @@ TEST(HistoryWindow, FollowsTheScalingOfTheMonitorItIsOn) {
     struct Case {
         UINT dpi;
         RECT suggested;
-        SIZE button; // 90 x 25 design pixels
-        int margin;  // 8 design pixels from the client area's right and bottom edges
+        SIZE button;    // 90 x 25 design pixels
+        int margin;     // 8 design pixels from the client area's right and bottom edges
         int fontHeight; // 11 design pixels
     };
     const Case cases[] = {

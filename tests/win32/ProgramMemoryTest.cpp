@@ -152,6 +152,58 @@ TEST_F(SettingsFolder, EachStoredFileGivesWhatCanBeTrusted) {
     }
 }
 
+// A file that could not be read wholly goes aside under the first name no earlier kept
+// file, nor anything else, has; what already stands under those names stays as it was.
+TEST_F(SettingsFolder, AFileKeptAsideTakesTheFirstFreeNameAndLeavesEarlierOnesBe) {
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> taken; // suffixes already on disk, as files
+        bool takenByAFolder;             // the first of them a folder instead
+        std::wstring keptAs;
+    };
+    const Case cases[] = {
+        {"nothing kept before", {}, false, L".unreadable"},
+        {"a file kept by an earlier run", {L".unreadable"}, false, L".unreadable-2"},
+        {"two earlier ones", {L".unreadable", L".unreadable-2"}, false, L".unreadable-3"},
+        {"a folder under the first name", {L".unreadable"}, true, L".unreadable-2"},
+    };
+    const std::string unreadable = "[Settings]\r\nPause=7\r\n\x01\xff not a setting\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(folder.Made());
+        const std::wstring path = folder.In(L"cure-trainer.ini");
+        Store(path, unreadable);
+        for (std::size_t i = 0; i < c.taken.size(); ++i) {
+            if (i == 0 && c.takenByAFolder) {
+                ASSERT_NE(CreateDirectoryW((path + c.taken[i]).c_str(), nullptr), FALSE);
+            } else {
+                Store(path + c.taken[i], "earlier " + std::to_string(i));
+            }
+        }
+
+        std::vector<std::string> said;
+        {
+            ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
+            EXPECT_EQ(memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens).Pause, 7);
+            memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
+        }
+        EXPECT_EQ(Stored(path + c.keptAs), unreadable);
+        for (std::size_t i = 0; i < c.taken.size(); ++i) {
+            if (i == 0 && c.takenByAFolder) {
+                EXPECT_NE(
+                    GetFileAttributesW((path + c.taken[i]).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0U);
+            } else {
+                EXPECT_EQ(Stored(path + c.taken[i]), "earlier " + std::to_string(i));
+            }
+        }
+        EXPECT_EQ(Recall(path).state.Pause, 8);
+        ASSERT_EQ(said.size(), 2U);
+        EXPECT_EQ(said[1], Narrow(path) + ": kept aside as " + Narrow(path + c.keptAs) +
+                               "; a new file is written in its place");
+    }
+}
+
 TEST_F(SettingsFolder, AFileThatCannotBeReadIsSaidAndTheDesignUsed) {
     // A folder where the file should be: there, but no file to read.
     const std::wstring path = In(L"cure-trainer.ini");

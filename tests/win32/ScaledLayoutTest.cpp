@@ -2,7 +2,6 @@
 // The program's windows at the scaling Wine was given (its LogPixels, set by
 // run_at_dpi.sh): their client areas are the design's scaled, no control's text is
 // cut, and on a 1366 x 768 screen at 150 % every window lies wholly on it.
-#include "win32/Dpi.h"
 #include "win32/Program.h"
 
 #include <algorithm>
@@ -51,44 +50,28 @@ struct ScaledSizes {
     SIZE main;
     SIZE mobBar;
     SIZE charBar;
-    int cureButtonHeight;
-    SIZE historyOuter;
+    SIZE cureButton;
+    SIZE history;
     SIZE historyLeastClient;
 };
 
 // The design's client areas (the main window 586 x 259, the bars 236 x 24 and
-// 234 x 25, the cure button's window 41 high) and the removal history's outer size
-// (720 x 480) times DPI / 96, rounded; and the least client size the history can be
+// 234 x 25, the cure button's window 41 high) times DPI / 96, rounded. The cure button's
+// window is 87 design pixels wide outside and the removal history 720 x 480 outside:
+// their client areas are what Wine's frames at that DPI leave of those sizes scaled (the
+// sizing frame of a tool window 3 pixels each side up to 120 dpi and 4 above, the
+// history's frame 4 to 5 pixels each side and its caption 19 to 28 high), and the history
+// opens no larger than the work area of scripts/test-windows.sh's 1366 x 768 screen, at
+// 192 dpi. Written out, not worked out with the program's own frame arithmetic, which
+// would then pass however wrong it were. Last, the least client size the history can be
 // made, where its parts keep apart: laid out in lines of its text, which do not scale
 // exactly with the DPI.
 constexpr ScaledSizes kExpected[] = {
-    {96, {586, 259}, {236, 24}, {234, 25}, 41, {720, 480}, {448, 289}},
-    {120, {733, 324}, {295, 30}, {293, 31}, 51, {900, 600}, {591, 376}},
-    {144, {879, 389}, {354, 36}, {351, 38}, 62, {1080, 720}, {701, 449}},
-    {192, {1172, 518}, {472, 48}, {468, 50}, 82, {1440, 960}, {915, 593}},
+    {96, {586, 259}, {236, 24}, {234, 25}, {81, 41}, {712, 453}, {448, 289}},
+    {120, {733, 324}, {295, 30}, {293, 31}, {103, 51}, {892, 568}, {591, 376}},
+    {144, {879, 389}, {354, 36}, {351, 38}, {123, 62}, {1070, 682}, {701, 449}},
+    {192, {1172, 518}, {472, 48}, {468, 50}, {166, 82}, {1356, 721}, {915, 593}},
 };
-
-// The cure button's window is 87 design pixels wide outside: its client area is what
-// the system's sizing frame at that DPI leaves of 87 scaled (79 at 96 dpi on Windows,
-// whose frame is 4 pixels each side there).
-int CureButtonClientWidth(UINT dpi) {
-    RECT frame{0, 0, 0, 0};
-    dpi::AdjustWindowRect(frame, WS_POPUP | WS_CLIPCHILDREN | WS_THICKFRAME, WS_EX_TOOLWINDOW, dpi);
-    return MulDiv(87, static_cast<int>(dpi), 96) - (frame.right - frame.left);
-}
-
-// The removal history's window opens at its outer size, or as large as the work area
-// where that is smaller (at 192 dpi on the 1366 x 768 screen of scripts/test-windows.sh):
-// its client area is what its frame and caption at that DPI leave of it.
-SIZE HistoryClientSize(SIZE outer, UINT dpi) {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    outer.cx = std::min(outer.cx, work.right - work.left);
-    outer.cy = std::min(outer.cy, work.bottom - work.top);
-    RECT frame{0, 0, 0, 0};
-    dpi::AdjustWindowRect(frame, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, dpi);
-    return {outer.cx - (frame.right - frame.left), outer.cy - (frame.bottom - frame.top)};
-}
 
 // Within a pixel or two: the frames do not scale exactly with the rest.
 constexpr int kTolerance = 2;
@@ -150,11 +133,8 @@ TEST_F(ScaledProgram, ClientAreasAreTheDesignsScaled) {
     ExpectSize("the main window", expected->main, ClientSize(main_));
     ExpectSize("the mob's bar", expected->mobBar, ClientSize(bars_[0]));
     ExpectSize("the character's bar", expected->charBar, ClientSize(bars_[1]));
-    ExpectSize("the cure button's window",
-               {CureButtonClientWidth(RequestedDpi()), expected->cureButtonHeight},
-               ClientSize(cureButton_));
-    ExpectSize("the removal history's window", HistoryClientSize(expected->historyOuter, RequestedDpi()),
-               ClientSize(history_));
+    ExpectSize("the cure button's window", expected->cureButton, ClientSize(cureButton_));
+    ExpectSize("the removal history's window", expected->history, ClientSize(history_));
 }
 
 // Dragged as small as it goes, the history stops where its parts keep apart, at this
@@ -203,7 +183,8 @@ TEST_F(ScaledProgram, FaceHasCyrillicAndScales) {
     };
     for (const auto& [name, control] : controls) {
         const ControlFont font = FontOf(control);
-        EXPECT_EQ(font.charset, RUSSIAN_CHARSET) << name << ": " << testing::PrintToString(font.face);
+        EXPECT_EQ(font.charset, RUSSIAN_CHARSET)
+            << name << ": " << testing::PrintToString(font.face);
         if (RequestedDpi() != 96) {
             EXPECT_NE(font.face, L"MS Sans Serif") << name;
         }
