@@ -95,6 +95,11 @@ void FloatingWindow::setVisible(bool visible) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     QWidget::setVisible(visible);
+    // Qt writes its own type anew as it shows a window whose flags changed while it was
+    // hidden.
+    if (visible) {
+        RestrictWindowManagerActions();
+    }
 }
 
 void FloatingWindow::RaiseAboveMainWindow() {
