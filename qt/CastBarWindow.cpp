@@ -5,9 +5,9 @@
 
 #include <QVBoxLayout>
 
-CastBarWindow::CastBarWindow(trainer::CastBar& model, QPoint position, QSize clientSize,
-                             const char* barName)
-    : FloatingWindow(position, clientSize, Qt::white),
+CastBarWindow::CastBarWindow(WindowSystem& windowSystem, trainer::CastBar& model,
+                             QPoint position, QSize clientSize, const char* barName)
+    : FloatingWindow(windowSystem, position, clientSize, Qt::white),
       bar_(new CastBarWidget(model, &ClientArea())) {
     bar_->setObjectName(QLatin1String(barName));
     auto* layout = new QVBoxLayout(&ClientArea());

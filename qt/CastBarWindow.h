@@ -16,7 +16,8 @@ public:
 
 protected:
     // `model` must outlive the window; `barName` is the bar's object name, for tests.
-    CastBarWindow(trainer::CastBar& model, QPoint position, QSize clientSize, const char* barName);
+    CastBarWindow(WindowSystem& windowSystem, trainer::CastBar& model, QPoint position,
+                  QSize clientSize, const char* barName);
 
 private:
     CastBarWidget* bar_;

@@ -7,7 +7,7 @@
 // The character's cast bar (pbCharCast), floating above other windows.
 class CharBarWindow final : public CastBarWindow { // TfCharProgressBar
 public:
-    explicit CharBarWindow(trainer::CastBar& model)
-        : CastBarWindow(model, {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
+    CharBarWindow(WindowSystem& windowSystem, trainer::CastBar& model)
+        : CastBarWindow(windowSystem, model, {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
                         {trainer::design::kCureBarSize.Width, trainer::design::kCureBarSize.Height}, "charBar") {}
 };

@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-CureButtonWindow::CureButtonWindow()
-    : FloatingWindow({trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y},
+CureButtonWindow::CureButtonWindow(WindowSystem& windowSystem)
+    : FloatingWindow(windowSystem, {trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y},
                      {trainer::design::kCureButtonSize.Width, trainer::design::kCureButtonSize.Height},
                      QApplication::palette().color(QPalette::Button)) {
     const QPixmap picture = CurePicture();

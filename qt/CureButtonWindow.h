@@ -11,7 +11,7 @@ class CureButtonWindow : public FloatingWindow { // TfButton
     Q_OBJECT
 
 public:
-    CureButtonWindow();
+    explicit CureButtonWindow(WindowSystem& windowSystem);
 
     // Locked (disabled, greyed) while the cure's reuse time runs.
     void SetCureEnabled(bool enabled);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qt/DesktopWatch.h"
 
-#include "qt/X11WindowManager.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,16 +19,6 @@ QMargins FrameOf(const QWidget& window) {
 }
 
 } // namespace
-
-QRect FramedGeometry(const QWidget& window) {
-    QRect client = window.geometry();
-    if (const QWindow* native = window.windowHandle()) {
-        if (const std::optional<QPoint> origin = x11::ClientOrigin(*native)) {
-            client.moveTopLeft(*origin / native->devicePixelRatio());
-        }
-    }
-    return client.marginsAdded(FrameOf(window));
-}
 
 DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
     : systemPlacing_(systemPlacing) {

@@ -5,15 +5,10 @@
 #include <QMap>
 #include <QMargins>
 #include <QObject>
-#include <QRect>
 #include <chrono>
 
 class QScreen;
 class QWidget;
-
-// A top-level window's outer rectangle on the screens, the window manager's frame
-// included.
-QRect FramedGeometry(const QWidget& window);
 
 // Tells when the windows it watches are to be kept on the usable desktop: when the
 // program shows one, as the window manager frames and places it, and whenever screens

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/FloatingWindow.h"
 
-#include "qt/X11WindowManager.h"
+#include "qt/platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,10 +13,6 @@
 #include <qdrawutil.h>
 
 namespace {
-
-// How often to look whether the button that holds a window manager's move is still
-// down.
-constexpr int kButtonWatchMs = 15;
 
 Qt::CursorShape CursorFor(Qt::Edges edges) {
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
@@ -34,9 +30,10 @@ Qt::CursorShape CursorFor(Qt::Edges edges) {
 
 } // namespace
 
-FloatingWindow::FloatingWindow(QPoint position, QSize clientSize, const QColor& background)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), clientArea_(new QWidget(this)),
-      createdAt_(position) {
+FloatingWindow::FloatingWindow(WindowSystem& windowSystem, QPoint position, QSize clientSize,
+                               const QColor& background)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), windowSystem_(windowSystem),
+      clientArea_(new QWidget(this)), createdAt_(position) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
@@ -49,10 +46,6 @@ FloatingWindow::FloatingWindow(QPoint position, QSize clientSize, const QColor& 
     setGeometry(QRect(position, clientSize + frame));
     setMouseTracking(true);
     installEventFilter(this);
-
-    windowManagerGestureWatch_.setInterval(kButtonWatchMs);
-    connect(&windowManagerGestureWatch_, &QTimer::timeout, this,
-            &FloatingWindow::CancelLateWindowManagerGesture);
 
     // Above other programs only while this one is active, and below a message box of
     // its own while one is open, so the box is never hidden behind a floating window.
@@ -80,7 +73,7 @@ void FloatingWindow::UpdateStayOnTop() {
 void FloatingWindow::RestrictWindowManagerActions() {
     // Maximized, a bar would be a screen-sized sheet over the main window.
     if (QWindow* window = windowHandle()) {
-        x11::ForbidMaximizeAndFullScreen(*window);
+        windowSystem_.ForbidMaximizeAndFullScreen(*window);
     }
 }
 
@@ -102,16 +95,21 @@ void FloatingWindow::setVisible(bool visible) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     QWidget::setVisible(visible);
+    // Qt writes its own type anew as it shows a window whose flags changed while it was
+    // hidden.
+    if (visible) {
+        RestrictWindowManagerActions();
+    }
 }
 
 void FloatingWindow::RaiseAboveMainWindow() {
-    if (QWindow* window = windowHandle(); window != nullptr && !x11::StacksWindows(*window)) {
+    if (QWindow* window = windowHandle(); window != nullptr && !windowSystem_.StacksWindows(*window)) {
         raise();
     }
 }
 
 bool FloatingWindow::event(QEvent* event) {
-    // Each native window Qt makes for this one, before it is shown: the window manager
+    // Each native window Qt makes for this one, before it is shown: the window system
     // reads what it may offer when it takes the window on.
     if (event->type() == QEvent::WinIdChange) {
         RestrictWindowManagerActions();
@@ -156,7 +154,6 @@ void FloatingWindow::DragWindow(QWidget& source, const QMouseEvent& press) {
 }
 
 void FloatingWindow::BeginGesture(QWidget& source, const QMouseEvent& press, Qt::Edges edges) {
-    windowManagerGestureWatch_.stop();
     TakePositionFrom(source, press);
     // The rest of the gesture comes to `source`, or to this window when `source`
     // passes it on.
@@ -166,36 +163,20 @@ void FloatingWindow::BeginGesture(QWidget& source, const QMouseEvent& press, Qt:
 }
 
 void FloatingWindow::StartFollowing(QPoint pointer) {
-    if (gesture_->button == Qt::LeftButton && HandToWindowManager()) {
+    if (gesture_->button == Qt::LeftButton && HandToWindowSystem()) {
         gesture_.reset();
-        windowManagerGestureWatch_.start();
         return;
     }
     gesture_->following = true;
     Follow(pointer);
 }
 
-bool FloatingWindow::HandToWindowManager() {
-    // The window manager is told that the left button holds the move or resize, so one
-    // held by another button would not end when that button comes up. It hears where
-    // the button went down (Qt's startSystemMove would say where the pointer is now),
-    // so the window does not lag the drag distance behind the pointer.
+bool FloatingWindow::HandToWindowSystem() {
+    // The system is told that the left button holds the move or resize, so one held by
+    // another button would not end when that button comes up.
     QWindow* window = windowHandle();
     return window != nullptr &&
-           x11::StartMoveResize(*window, gesture_->pressedAt * window->devicePixelRatio(),
-                                gesture_->edges);
-}
-
-void FloatingWindow::CancelLateWindowManagerGesture() {
-    // The button came up before the window manager took the pointer: it would move or
-    // resize the window with no button held, until the next click. Once it has taken
-    // the pointer, it saw the release first and has nothing left to cancel.
-    QWindow* window = windowHandle();
-    if (window == nullptr || x11::LeftButtonHeld(*window)) {
-        return;
-    }
-    windowManagerGestureWatch_.stop();
-    x11::CancelMoveResize(*window);
+           windowSystem_.StartMoveResize(*window, gesture_->pressedAt, gesture_->edges);
 }
 
 void FloatingWindow::Follow(QPoint pointer) {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
+
+class WindowSystem;
 
 // What the three small windows share: no border and no caption, above other programs'
 // windows only while this program is active, a sizing frame around the client area
@@ -16,9 +17,9 @@
 // there resizes the window; a press of another button there drags it, as a press
 // anywhere on the drag area does.
 //
-// Moves and resizes are the window manager's own where one runs and the left button
-// holds them (it ends them when that button comes up); otherwise the window follows
-// the pointer itself. Either begins only once the pointer has moved the platform's
+// Moves and resizes are the window system's own (an X11 window manager, a Wayland
+// compositor) where it takes them and the left button holds them (it ends them when
+// that button comes up); otherwise the window follows the pointer itself. Either begins only once the pointer has moved the platform's
 // drag distance with the button held, so a click, however quick, moves nothing.
 class FloatingWindow : public QWidget {
     Q_OBJECT
@@ -27,8 +28,9 @@ public:
     static constexpr int kFrameWidth = 4;
 
     // `position` is the window's outer top-left corner on the screen, `clientSize` the
-    // size of the area inside its sizing frame.
-    FloatingWindow(QPoint position, QSize clientSize, const QColor& background);
+    // size of the area inside its sizing frame. `windowSystem` must outlive the window.
+    FloatingWindow(WindowSystem& windowSystem, QPoint position, QSize clientSize,
+                   const QColor& background);
 
     // Where the window's content goes: the area inside the sizing frame. Presses that
     // no control there takes (on its own surface, on a disabled control) reach the
@@ -52,8 +54,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Raises the window where no window manager keeps it above the program's main window
-    // (X11 without one), so that the main window, mapped or raised after it, does not
+    // Raises the window where nothing stacks it above the program's main window (X11
+    // without a window manager), so that the main window, mapped or raised after it, does not
     // cover it. Called after the main window was shown or raised.
     void RaiseAboveMainWindow();
 
@@ -81,17 +83,14 @@ private:
     bool HandleGestureEvent(QEvent& event);
     void StartFollowing(QPoint pointer);
     void Follow(QPoint pointer);
-    bool HandToWindowManager();
-    void CancelLateWindowManagerGesture();
+    bool HandToWindowSystem();
     void UpdateStayOnTop();
     void RestrictWindowManagerActions();
 
+    WindowSystem& windowSystem_;
     QWidget* clientArea_;
     QPoint createdAt_;
     // From the first move or resize on, Qt knows where the window is.
     bool placedByUser_ = false;
     std::optional<Gesture> gesture_;
-    // While the window manager moves or resizes the window: its button must still be
-    // held, or the manager would go on with no button to end it.
-    QTimer windowManagerGestureWatch_;
 };

@@ -7,7 +7,7 @@
 // The mob's cast bar (pbMobCast), floating above other windows.
 class MobBarWindow final : public CastBarWindow { // TfMobProgressBar
 public:
-    explicit MobBarWindow(trainer::CastBar& model)
-        : CastBarWindow(model, {trainer::design::kMobBarPlace.X, trainer::design::kMobBarPlace.Y},
+    MobBarWindow(WindowSystem& windowSystem, trainer::CastBar& model)
+        : CastBarWindow(windowSystem, model, {trainer::design::kMobBarPlace.X, trainer::design::kMobBarPlace.Y},
                         {trainer::design::kMobBarSize.Width, trainer::design::kMobBarSize.Height}, "mobBar") {}
 };

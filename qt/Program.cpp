@@ -31,7 +31,8 @@ Program::Program(const QString& settingsFile)
     : session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimerSwitch_, charTimerSwitch_,
                                       reuseTimerSwitch_, settleTimerSwitch_},
                *this),
-      mobBarWindow_(session_.MobBar()), charBarWindow_(session_.CureBar()) {
+      mobBarWindow_(*windowSystem_, session_.MobBar()),
+      charBarWindow_(*windowSystem_, session_.CureBar()), cureButtonWindow_(*windowSystem_) {
     ConnectTimers();
     ConnectWindows();
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
@@ -186,11 +187,13 @@ trainer::WindowPlaces Program::OuterPlaces() const {
     // and one never shown has no place yet.
     std::optional<trainer::PixelRect> history;
     if (historyWindow_.isVisible()) {
-        history = ToPixelRect(FramedGeometry(historyWindow_));
+        history = ToPixelRect(windowSystem_->FramedGeometry(historyWindow_));
     }
-    return {ToPixelRect(FramedGeometry(mainWindow_)), ToPixelRect(FramedGeometry(mobBarWindow_)),
-            ToPixelRect(FramedGeometry(charBarWindow_)),
-            ToPixelRect(FramedGeometry(cureButtonWindow_)), history};
+    const auto framed = [this](const QWidget& window) {
+        return ToPixelRect(windowSystem_->FramedGeometry(window));
+    };
+    return {framed(mainWindow_), framed(mobBarWindow_), framed(charBarWindow_),
+            framed(cureButtonWindow_), history};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {

@@ -11,10 +11,12 @@
 #include "qt/PrecisionTimer.h"
 #include "qt/ProgramMemory.h"
 #include "qt/StandardTimerAdapter.h"
+#include "qt/platform/WindowSystem.h"
 #include "trainer/Session.h"
 #include "trainer/TimerAdapter.h"
 
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 // The Qt program: creates the timers, the session and the four windows, in that order,
@@ -87,6 +89,8 @@ private:
 
     trainer::Session session_;
 
+    // The one place the platform's window system is chosen, before any window needs it.
+    const std::unique_ptr<WindowSystem> windowSystem_ = ChooseWindowSystem();
     MainWindow mainWindow_;             // fMain
     MobBarWindow mobBarWindow_;         // fMobProgressBar
     CharBarWindow charBarWindow_;       // fCharProgressBar
