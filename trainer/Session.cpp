@@ -237,8 +237,9 @@ void Session::TakeUsersPlaces() {
         chosen_.HistoryWindow = now.HistoryWindow;
     }
     // Maximizing keeps the place the history is restored to, which PlacesNow still gives.
-    if (now.HistoryMaximized != shown_.HistoryMaximized &&
-        now.HistoryMaximized != asked_.HistoryMaximized) {
+    // A frontend gives the state it was put in at once, shown or not: any other change of
+    // it is the user's, back to the one asked for too.
+    if (now.HistoryMaximized != shown_.HistoryMaximized) {
         chosen_.HistoryMaximized = now.HistoryMaximized;
         historyMaximizedChosen_ = true;
     }

@@ -506,7 +506,7 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
 // state beside that place, and only when the user maximized or restored it. A history
 // that comes back maximized is not moved onto the screens by its maximized frame.
 TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
-    enum class Then { Close, Maximize, Restore, MoveAndMaximize };
+    enum class Then { Close, Maximize, Restore, MoveAndMaximize, RestoreAndMaximize };
     struct Case {
         const char* name;
         std::map<std::string, std::string> stored;
@@ -538,6 +538,8 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
          PixelRect{900, 400, 640, 360}, true, 0, keptMaximized},
         {"kept maximized, restored", keptMaximized, Then::Restore, PixelRect{900, 400, 640, 360},
          true, 1, keptRestored},
+        {"kept maximized, restored and maximized again", keptMaximized, Then::RestoreAndMaximize,
+         PixelRect{900, 400, 640, 360}, true, 2, keptMaximized},
         {"moved, then maximized before the move was kept",
          {},
          Then::MoveAndMaximize,
@@ -576,6 +578,11 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
         if (c.then == Then::MoveAndMaximize) {
             desktop.places.HistoryWindow = {50, 60, 800, 500};
             run.session.WindowMoved();
+        }
+        if (c.then == Then::RestoreAndMaximize) {
+            desktop.places.HistoryMaximized = false;
+            run.session.WindowMoved();
+            run.AdvanceBy(design::kSettleMs);
         }
         if (c.then != Then::Close) {
             desktop.places.HistoryMaximized = c.then != Then::Restore;
