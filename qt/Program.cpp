@@ -162,12 +162,9 @@ trainer::WindowPlaces Program::PlacesNow() const {
     const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
     // The history's size is the one it is given (a window manager may frame it otherwise
     // than the last one did), its place that of its frame.
-    return {ToPixelRect(mainWindow_.frameGeometry()),
-            place(mobBarWindow_, placed.MobBar),
-            place(charBarWindow_, placed.CureBar),
-            place(cureButtonWindow_, placed.CureButton),
-            ToPixelRect(historyWindow_.NormalPlace()),
-            historyWindow_.isMaximized()};
+    return {ToPixelRect(mainWindow_.frameGeometry()),  place(mobBarWindow_, placed.MobBar),
+            place(charBarWindow_, placed.CureBar),     place(cureButtonWindow_, placed.CureButton),
+            ToPixelRect(historyWindow_.NormalPlace()), historyWindow_.isMaximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {

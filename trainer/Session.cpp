@@ -31,9 +31,12 @@ WindowPlaces FirstPlaces(const std::vector<PixelRect>& screens, const WindowPlac
     if (places.HistoryWindow) {
         history = FitToScreens(*places.HistoryWindow, screens);
     }
-    return {fitted(places.MainWindow, chosen.MainWindow), fitted(places.MobBar, chosen.MobBar),
-            fitted(places.CureBar, chosen.CureBar), fitted(places.CureButton, chosen.CureButton),
-            history, places.HistoryMaximized};
+    return {fitted(places.MainWindow, chosen.MainWindow),
+            fitted(places.MobBar, chosen.MobBar),
+            fitted(places.CureBar, chosen.CureBar),
+            fitted(places.CureButton, chosen.CureButton),
+            history,
+            places.HistoryMaximized};
 }
 
 // The moves that lay the windows out from `outer` (FitLayout): the chosen ones fitted
@@ -160,7 +163,7 @@ void Session::Recall() {
     trainer_.SetMobCastTime(state.MobCast);
     trainer_.SetCureCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
-    chosen_ = {state.MainWindow, state.MobBar,       state.CharBar,
+    chosen_ = {state.MainWindow, state.MobBar,        state.CharBar,
                state.CureButton, state.HistoryWindow, state.HistoryMaximized.value_or(false)};
     historyMaximizedChosen_ = state.HistoryMaximized.has_value();
     // A window whose kept place is the design's is laid out with the others like one
@@ -252,8 +255,8 @@ void Session::KeepNow() {
         TakeUsersPlaces();
     }
     if (memory_ != nullptr) {
-        memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_,
-                                 saveFolder_));
+        memory_->Keep(
+            WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_));
     }
 }
 

@@ -208,7 +208,7 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
 }
 
 trainer::WindowPlaces Program::OuterPlaces() const {
-    return {OuterRect(mainWindow_.Handle()), OuterRect(mobBarWindow_.Handle()),
+    return {OuterRect(mainWindow_.Handle()),    OuterRect(mobBarWindow_.Handle()),
             OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
             OuterRect(historyWindow_.Handle()), historyWindow_.Maximized()};
 }

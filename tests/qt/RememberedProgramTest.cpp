@@ -227,7 +227,8 @@ TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
         history.resize(place.size());
         QTest::qWait(50);
         history.showMaximized();
-        ASSERT_TRUE(QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
     }
     {
         const QSettings stored(path, QSettings::IniFormat);
@@ -248,7 +249,8 @@ TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
         emit program.Main().historyRequested();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
         EXPECT_TRUE(history.isMaximized());
-        EXPECT_TRUE(QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
     }
     EXPECT_EQ(Stored(path), maximizedFile) << "nothing done, nothing written";
     {

@@ -56,10 +56,11 @@ TEST(TwoScreens, AHistoryStretchedOverBothScreensComesBackAsItWas) {
     {
         Program program(path);
         HistoryWindow& history = OpenHistory(program);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&history, &stretched] { return KeptPlace(history) == stretched; }))
-            << "opened at " << KeptPlace(history).x() << "," << KeptPlace(history).y() << " "
-            << history.width() << "x" << history.height();
+        EXPECT_TRUE(QTest::qWaitFor([&history, &stretched] {
+            return KeptPlace(history) == stretched;
+        })) << "opened at "
+            << KeptPlace(history).x() << "," << KeptPlace(history).y() << " " << history.width()
+            << "x" << history.height();
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("cure-trainer: "), std::string::npos) << said;
