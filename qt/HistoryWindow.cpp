@@ -149,3 +149,25 @@ QMessageBox* HistoryWindow::Save(const QString& path) {
     box->open();
     return box;
 }
+
+QRect HistoryWindow::NormalPlace() const {
+    if (!isMaximized() && !isFullScreen()) {
+        return {frameGeometry().topLeft(), size()};
+    }
+    const QRect normal = normalGeometry();
+    return {normal.topLeft() - normalFrameOffset_, normal.size()};
+}
+
+void HistoryWindow::moveEvent(QMoveEvent* event) {
+    if (isVisible() && !isMaximized() && !isFullScreen() && !isMinimized()) {
+        normalFrameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
+    }
+    QWidget::moveEvent(event);
+}
+
+void HistoryWindow::resizeEvent(QResizeEvent* event) {
+    if (isVisible() && !isMaximized() && !isFullScreen() && !isMinimized()) {
+        normalFrameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
+    }
+    QWidget::resizeEvent(event);
+}

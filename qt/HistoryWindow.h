@@ -28,6 +28,13 @@ public:
     bool SaveTo(const QString& path);
     // Where the save dialog opens while it still exists: the folder of the last save.
     void SetSaveFolder(const QString& folder);
+    // Where the window is restored to, as the settings file keeps it: its frame's
+    // top-left corner and its size inside the frame, maximized or not.
+    QRect NormalPlace() const;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // The history was saved in `folder`.
@@ -47,4 +54,7 @@ private:
     std::vector<QLabel*> figureValues_;
     QPushButton* saveButton_;
     QString saveFolder_;
+    // How far the frame reaches left of and above the window when it is not maximized: a
+    // window manager may frame a maximized window otherwise.
+    QPoint normalFrameOffset_;
 };

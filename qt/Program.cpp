@@ -163,10 +163,9 @@ trainer::WindowPlaces Program::PlacesNow() const {
     const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
     // The history's size is the one it is given (a window manager may frame it otherwise
     // than the last one did), its place that of its frame.
-    const QPoint historyCorner = historyWindow_.frameGeometry().topLeft();
-    return {ToPixelRect(mainWindow_.frameGeometry()), place(mobBarWindow_, placed.MobBar),
-            place(charBarWindow_, placed.CureBar), place(cureButtonWindow_, placed.CureButton),
-            ToPixelRect(QRect(historyCorner, historyWindow_.size()))};
+    return {ToPixelRect(mainWindow_.frameGeometry()),  place(mobBarWindow_, placed.MobBar),
+            place(charBarWindow_, placed.CureBar),     place(cureButtonWindow_, placed.CureButton),
+            ToPixelRect(historyWindow_.NormalPlace()), historyWindow_.isMaximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
@@ -175,10 +174,15 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     mobBarWindow_.PlaceAt(ToQRect(places.MobBar));
     charBarWindow_.PlaceAt(ToQRect(places.CureBar));
     cureButtonWindow_.PlaceAt(ToQRect(places.CureButton));
-    if (places.HistoryWindow) {
+    // A maximized history stays where the system keeps it, its place the one it is
+    // restored to; a hidden one shows maximized over the place it was given.
+    if (places.HistoryWindow && !historyWindow_.isMaximized()) {
         const QRect history = ToQRect(*places.HistoryWindow);
         historyWindow_.move(history.topLeft());
         historyWindow_.resize(history.size());
+    }
+    if (places.HistoryMaximized && !historyWindow_.isVisible()) {
+        historyWindow_.setWindowState(historyWindow_.windowState() | Qt::WindowMaximized);
     }
 }
 
@@ -192,8 +196,12 @@ trainer::WindowPlaces Program::OuterPlaces() const {
     const auto framed = [this](const QWidget& window) {
         return ToPixelRect(windowSystem_->FramedGeometry(window));
     };
-    return {framed(mainWindow_), framed(mobBarWindow_), framed(charBarWindow_),
-            framed(cureButtonWindow_), history};
+    return {framed(mainWindow_),
+            framed(mobBarWindow_),
+            framed(charBarWindow_),
+            framed(cureButtonWindow_),
+            history,
+            historyWindow_.isMaximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
@@ -235,7 +243,9 @@ void Program::ShowFloatingWindows(bool shown) {
 }
 
 void Program::ShowHistory() {
-    historyWindow_.showNormal();
+    // Out of an icon, but maximized still if the user left it so.
+    historyWindow_.setWindowState(historyWindow_.windowState() & ~Qt::WindowMinimized);
+    historyWindow_.show();
     historyWindow_.raise();
     historyWindow_.activateWindow();
 }

@@ -10,10 +10,14 @@ namespace trainer {
 namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
-                           const std::string& saveFolder) {
+                           bool maximizeChosen, const std::string& saveFolder) {
+    std::optional<bool> maximized;
+    if (maximizeChosen) {
+        maximized = places.HistoryMaximized;
+    }
     return {settings.Pause,       settings.MobCast, settings.CharCast, settings.Reuse,
             places.MainWindow,    places.MobBar,    places.CureBar,    places.CureButton,
-            places.HistoryWindow, saveFolder};
+            places.HistoryWindow, maximized,        saveFolder};
 }
 
 // The places to put the windows at first: a chosen one fitted alone, a free one where the
@@ -27,9 +31,12 @@ WindowPlaces FirstPlaces(const std::vector<PixelRect>& screens, const WindowPlac
     if (places.HistoryWindow) {
         history = FitToScreens(*places.HistoryWindow, screens);
     }
-    return {fitted(places.MainWindow, chosen.MainWindow), fitted(places.MobBar, chosen.MobBar),
-            fitted(places.CureBar, chosen.CureBar), fitted(places.CureButton, chosen.CureButton),
-            history};
+    return {fitted(places.MainWindow, chosen.MainWindow),
+            fitted(places.MobBar, chosen.MobBar),
+            fitted(places.CureBar, chosen.CureBar),
+            fitted(places.CureButton, chosen.CureButton),
+            history,
+            places.HistoryMaximized};
 }
 
 // The moves that lay the windows out from `outer` (FitLayout): the chosen ones fitted
@@ -48,7 +55,7 @@ WindowMoves LayoutMoves(const std::vector<PixelRect>& screens, const WindowPlace
         return std::nullopt;
     };
     std::optional<PixelRect> history;
-    if (outer.HistoryWindow) {
+    if (outer.HistoryWindow && !outer.HistoryMaximized) {
         history = move(*outer.HistoryWindow, FitToScreens(*outer.HistoryWindow, screens));
     }
     return {move(outer.MainWindow, laidOut[0]), move(outer.MobBar, laidOut[1]),
@@ -64,7 +71,7 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
         return std::nullopt;
     };
     std::optional<PixelRect> history;
-    if (outer.HistoryWindow) {
+    if (outer.HistoryWindow && !outer.HistoryMaximized) {
         history = move(*outer.HistoryWindow);
     }
     return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
@@ -147,7 +154,7 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 void Session::Recall() {
     const WindowPlaces design = desktop_->PlacesNow();
     const RememberedState state =
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design, saveFolder_),
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design, false, saveFolder_),
                         desktop_->Keeping(), desktop_->ScreenAreas());
     saveFolder_ = state.SaveFolder;
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
@@ -156,8 +163,9 @@ void Session::Recall() {
     trainer_.SetMobCastTime(state.MobCast);
     trainer_.SetCureCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
-    chosen_ = {state.MainWindow, state.MobBar, state.CharBar, state.CureButton,
-               state.HistoryWindow};
+    chosen_ = {state.MainWindow, state.MobBar,        state.CharBar,
+               state.CureButton, state.HistoryWindow, state.HistoryMaximized.value_or(false)};
+    historyMaximizedChosen_ = state.HistoryMaximized.has_value();
     // A window whose kept place is the design's is laid out with the others like one
     // the file has no place for.
     isChosen_ = {state.MainWindow != design.MainWindow, state.MobBar != design.MobBar,
@@ -231,6 +239,13 @@ void Session::TakeUsersPlaces() {
         now.HistoryWindow != asked_.HistoryWindow) {
         chosen_.HistoryWindow = now.HistoryWindow;
     }
+    // Maximizing keeps the place the history is restored to, which PlacesNow still gives.
+    // A frontend gives the state it was put in at once, shown or not: any other change of
+    // it is the user's, back to the one asked for too.
+    if (now.HistoryMaximized != shown_.HistoryMaximized) {
+        chosen_.HistoryMaximized = now.HistoryMaximized;
+        historyMaximizedChosen_ = true;
+    }
     shown_ = now;
 }
 
@@ -240,7 +255,8 @@ void Session::KeepNow() {
         TakeUsersPlaces();
     }
     if (memory_ != nullptr) {
-        memory_->Keep(WithPlaces(trainer_.CurrentSettings(), chosen_, saveFolder_));
+        memory_->Keep(
+            WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_));
     }
 }
 

@@ -51,6 +51,9 @@ struct WindowPlaces {
     // frontend always says where it is; the session puts it nowhere until the user has
     // given it a place, and it opens where the system puts it.
     std::optional<PixelRect> HistoryWindow;
+    // Maximized (or minimized from maximized), the history's place above is the one it is
+    // restored to; the system keeps a maximized window on its screen.
+    bool HistoryMaximized = false;
 };
 
 // New places for some of the windows' outer rectangles; the others stay.
@@ -190,6 +193,8 @@ private:
     // were last put on the screens there are: not the same where a place lies off them.
     WindowPlaces chosen_;
     ChosenWindows isChosen_;
+    // The user maximized or restored the history, in this run or an earlier one.
+    bool historyMaximizedChosen_ = false;
     std::string saveFolder_;
     WindowPlaces shown_;
     // Where the session itself last put them.

@@ -64,7 +64,40 @@ void HistoryWindow::KeepPlace() {
     keptPlace_ = {outer.left, outer.top, client.right, client.bottom};
 }
 
-void HistoryWindow::PlaceAt(const trainer::PixelRect& kept) {
+bool HistoryWindow::Maximized() const {
+    const HWND window = Handle();
+    if (IsIconic(window) != FALSE) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        return GetWindowPlacement(window, &placement) != FALSE &&
+               (placement.flags & WPF_RESTORETOMAXIMIZED) != 0;
+    }
+    return IsZoomed(window) != FALSE || opensMaximized_;
+}
+
+void HistoryWindow::PlaceAt(const std::optional<trainer::PixelRect>& kept, bool maximized) {
+    if (IsWindowVisible(Handle()) == FALSE) {
+        opensMaximized_ = opensMaximized_ || maximized;
+    }
+    if (kept && IsZoomed(Handle()) == FALSE) {
+        PutAt(*kept);
+    }
+}
+
+void HistoryWindow::Open() {
+    const HWND window = Handle();
+    int command = SW_SHOW;
+    if (IsIconic(window) != FALSE) {
+        // Back to maximized too, where it was so before.
+        command = SW_RESTORE;
+    } else if (opensMaximized_ && IsWindowVisible(window) == FALSE) {
+        command = SW_SHOWMAXIMIZED;
+    }
+    opensMaximized_ = false;
+    ShowWindow(window, command);
+}
+
+void HistoryWindow::PutAt(const trainer::PixelRect& kept) {
     // First at its place, where the window takes its monitor's DPI and with it the frame
     // that goes around the kept client size.
     SetWindowPos(Handle(), nullptr, kept.Left, kept.Top, 0, 0,
@@ -168,8 +201,9 @@ void HistoryWindow::LimitSize(MINMAXINFO& limits) const {
 LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_WINDOWPOSCHANGED:
-        // Minimized, the window is off the screens: it is still where the user left it.
-        if (IsIconic(Handle()) == FALSE) {
+        // Minimized, the window is off the screens, and maximized it covers its screen:
+        // either way it is still where the user left it, and a restore brings it there.
+        if (IsIconic(Handle()) == FALSE && IsZoomed(Handle()) == FALSE) {
             KeepPlace();
         }
         return Window::HandleMessage(message, wParam, lParam);

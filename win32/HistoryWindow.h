@@ -5,6 +5,7 @@
 #include "trainer/history/RemovalHistory.h"
 #include "win32/Window.h"
 
+#include <optional>
 #include <string>
 
 // The history of the run's removals: the strip, the chart and the figures, all as the
@@ -25,10 +26,16 @@ public:
     void PaintOn(HDC dc) const;
 
     // Where the window is as the settings file keeps it: its outer top-left corner and
-    // its client size, as it was when last not minimized.
+    // its client size, as it was when last neither minimized nor maximized: where a
+    // restore brings it back to.
     const trainer::PixelRect& KeptPlace() const { return keptPlace_; }
-    // Puts the window at a place kept as KeptPlace.
-    void PlaceAt(const trainer::PixelRect& kept);
+    // Maximized, or to come back so from an icon, or to open so.
+    bool Maximized() const;
+    // Puts the window, unless it is maximized, at a place kept as KeptPlace; `maximized`:
+    // a hidden window opens maximized over it, on the screen it lies on.
+    void PlaceAt(const std::optional<trainer::PixelRect>& kept, bool maximized);
+    // Shows the window as it was left, out of an icon too, or maximized as placed.
+    void Open();
 
 private:
     struct Places {
@@ -52,6 +59,7 @@ private:
     void Paint(HDC dc, const RECT& client) override;
     void AskWhereToSave();
     void KeepPlace();
+    void PutAt(const trainer::PixelRect& kept);
 
     const trainer::history::RemovalHistory& history_;
     int textHeight_ = 0;
@@ -59,4 +67,5 @@ private:
     int figuresWidth_ = 0;
     HWND saveButton_ = nullptr;
     trainer::PixelRect keptPlace_;
+    bool opensMaximized_ = false;
 };

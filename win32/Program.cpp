@@ -195,7 +195,8 @@ trainer::WindowPlaces Program::PlacesNow() const {
             KeptRect(mobBarWindow_),
             KeptRect(charBarWindow_),
             KeptRect(cureButtonWindow_),
-            historyWindow_.KeptPlace()};
+            historyWindow_.KeptPlace(),
+            historyWindow_.Maximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
@@ -203,15 +204,13 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     PlaceFloating(mobBarWindow_, places.MobBar);
     PlaceFloating(charBarWindow_, places.CureBar);
     PlaceFloating(cureButtonWindow_, places.CureButton);
-    if (places.HistoryWindow) {
-        historyWindow_.PlaceAt(*places.HistoryWindow);
-    }
+    historyWindow_.PlaceAt(places.HistoryWindow, places.HistoryMaximized);
 }
 
 trainer::WindowPlaces Program::OuterPlaces() const {
-    return {OuterRect(mainWindow_.Handle()), OuterRect(mobBarWindow_.Handle()),
+    return {OuterRect(mainWindow_.Handle()),    OuterRect(mobBarWindow_.Handle()),
             OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
-            OuterRect(historyWindow_.Handle())};
+            OuterRect(historyWindow_.Handle()), historyWindow_.Maximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
@@ -237,9 +236,8 @@ void Program::ShowFloatingWindows(bool shown) {
 }
 
 void Program::ShowHistory() {
-    const HWND history = historyWindow_.Handle();
-    ShowWindow(history, IsIconic(history) != FALSE ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(history);
+    historyWindow_.Open();
+    SetForegroundWindow(historyWindow_.Handle());
 }
 
 void Program::KeepHistoryWithMain(bool mainShown) {

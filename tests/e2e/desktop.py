@@ -10,8 +10,12 @@ import time
 
 from scaling import scaled
 from waiting import wait_until
+from xtools import XTools
 
-SCREEN = f"{scaled(1600)}x{scaled(1000)}x24"
+SCREEN_SIZE = (scaled(1600), scaled(1000))
+# The server can only shrink below the size it starts with: it starts as large as the
+# largest screen a test switches to (a laptop's 1920 x 1080), then takes the suite's.
+LARGEST_SCREEN = (max(SCREEN_SIZE[0], 1920), max(SCREEN_SIZE[1], 1080))
 # Other tools on shared machines claim these displays for themselves.
 RESERVED_DISPLAYS = range(57, 60)
 CANDIDATE_DISPLAYS = range(60, 200)
@@ -56,6 +60,8 @@ class Desktop:
 
     def start(self):
         self._start_server()
+        if LARGEST_SCREEN != SCREEN_SIZE:
+            XTools(self.env).set_screen_size(*SCREEN_SIZE)
         self._start_window_manager()
 
     def stop(self):
@@ -125,7 +131,7 @@ class Desktop:
         log = open(os.path.join(self.log_dir, "xvfb.log"), "ab")
         try:
             server = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
+                ["Xvfb", f":{number}", "-screen", "0", "{}x{}x24".format(*LARGEST_SCREEN), "-nolisten", "tcp", "-noreset",
                  "-displayfd", str(ready_write)],
                 stdin=subprocess.DEVNULL,
                 stdout=log,

@@ -15,6 +15,8 @@ from xtools import Rect
 
 SCREEN = scaled_rect(0, 0, 1600, 1000)  # the suite's screen
 SMALL_SCREEN = scaled_rect(0, 0, 800, 600)
+# The screens of the laptops most players have, met at 150 %.
+LAPTOP_SCREENS = (Rect(0, 0, 1920, 1080), Rect(0, 0, 1366, 768))
 PLACE_TIMEOUT = 5.0
 MOVE_TIMEOUT = 3.0
 EXIT_TIMEOUT = 5.0
@@ -24,6 +26,11 @@ def inside(outer, rect):
     return (rect is not None and rect.x >= outer.x and rect.y >= outer.y
             and rect.x + rect.width <= outer.x + outer.width
             and rect.y + rect.height <= outer.y + outer.height)
+
+
+def meet(first, second):
+    return (first.x < second.x + second.width and second.x < first.x + first.width
+            and first.y < second.y + second.height and second.y < first.y + first.height)
 
 
 class SmallScreens(TrainerTestCase):
@@ -99,6 +106,51 @@ class SmallScreens(TrainerTestCase):
         self.xt.set_screen_size(SCREEN.width, SCREEN.height)
         wait_until(frames, PLACE_TIMEOUT, f"all four back where they opened: {opened}",
                    lambda found: found == opened)
+
+    def at_150_percent(self):
+        """The environment of a program scaled to 150 %: Qt's scale factor; the Windows
+        program is scaled by Wine's LogPixels, in the suite's run at 144 dpi only."""
+        if self.session.frontend.name == "qt":
+            return {"QT_SCALE_FACTOR": "1.5"}
+        if DPI != 144:
+            self.skipTest("the Windows program is scaled by Wine's LogPixels: "
+                          "the suite's run at 144 dpi (e2e_144dpi) has these cases")
+        return None
+
+    def work_area(self, screen):
+        """The window manager's work area, or the screen where it names none."""
+        out = self.xt.text("xprop", "-root", "_NET_WORKAREA", check=False)
+        if "=" not in out:
+            return screen
+        x, y, width, height = (int(n) for n in out.split("=", 1)[1].split(",")[:4])
+        return Rect(x, y, width, height)
+
+    def first_run_on_a_laptop(self, screen):
+        env = self.at_150_percent()
+        self.set_screen_size(screen)
+        self.addCleanup(self.set_screen_size, SCREEN)
+        trainer = self.start_trainer(extra_env=env)
+        windows = dict(trainer.windows.floating(), main=trainer.windows.main)
+        area = self.work_area(screen)
+
+        def frames():
+            return {name: self.xt.frame_rect(window) for name, window in windows.items()}
+
+        def laid_out(found):
+            rects = list(found.values())
+            return (all(inside(area, rect) for rect in rects)
+                    and not any(meet(a, b) for i, a in enumerate(rects) for b in rects[i + 1:]))
+
+        # Waited for, as the window manager frames and the program fits them.
+        wait_until(frames, PLACE_TIMEOUT, f"no two of the four meeting, all inside {area}",
+                   laid_out)
+        self.screenshot("first-run")
+
+    def test_a_first_run_at_150_percent_on_1920_by_1080_lays_the_four_apart(self):
+        self.first_run_on_a_laptop(LAPTOP_SCREENS[0])
+
+    def test_a_first_run_at_150_percent_on_1366_by_768_lays_the_four_apart(self):
+        self.first_run_on_a_laptop(LAPTOP_SCREENS[1])
 
     @frontends_only("qt", reason="Qt's scale factor; the Windows program does not scale itself")
     def test_at_twice_the_scale_all_four_lie_wholly_on_the_screen(self):

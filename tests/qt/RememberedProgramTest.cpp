@@ -3,6 +3,8 @@
 // missing, empty, garbled, holding values no spin edit could reach or a place on no
 // screen, or in a folder that cannot be written.
 #include "qt/FloatingWindow.h"
+#include "qt/HistoryWindow.h"
+#include "qt/MainWindow.h"
 #include "qt/Program.h"
 #include "qt/SpinEdit.h"
 #include "support/ProgramControls.h"
@@ -203,6 +205,69 @@ TEST(RememberedProgram, APlaceOverTheScreensEdgeIsShownOnItAndKeptAsChosen) {
     EXPECT_EQ(stored.value("Settings/Pause").toInt(), 4);
     EXPECT_EQ(stored.value("MobBar/Left").toInt(), 1500);
     EXPECT_EQ(stored.value("MobBar/Top").toInt(), 980);
+}
+
+// A maximized history comes back maximized over the place it is restored to, on the
+// screen that place is on; the maximize never writes over that place, and a restore
+// writes the maximized state off.
+TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cure-trainer.ini"));
+    const QRect place(100, 120, 800, 500);
+    // The maximized frame covers the screen (offscreen-desktop.json).
+    const QRect screen(0, 0, 1600, 1000);
+    {
+        Program program(path);
+        program.Show();
+        emit program.Main().historyRequested();
+        HistoryWindow& history = program.History();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+        history.move(place.topLeft());
+        history.resize(place.size());
+        QTest::qWait(50);
+        history.showMaximized();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
+    }
+    {
+        const QSettings stored(path, QSettings::IniFormat);
+        EXPECT_EQ(stored.value("HistoryWindow/Maximized").toString(), "1");
+        EXPECT_EQ(QRect(stored.value("HistoryWindow/Left").toInt(),
+                        stored.value("HistoryWindow/Top").toInt(),
+                        stored.value("HistoryWindow/Width").toInt(),
+                        stored.value("HistoryWindow/Height").toInt()),
+                  place)
+            << "the place it is restored to, not the maximized one";
+    }
+    const std::optional<QByteArray> maximizedFile = Stored(path);
+    {
+        Program program(path);
+        program.Show();
+        HistoryWindow& history = program.History();
+        EXPECT_FALSE(history.isVisible()) << "opens only when asked";
+        emit program.Main().historyRequested();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+        EXPECT_TRUE(history.isMaximized());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&history, &screen] { return history.frameGeometry() == screen; }));
+    }
+    EXPECT_EQ(Stored(path), maximizedFile) << "nothing done, nothing written";
+    {
+        Program program(path);
+        program.Show();
+        HistoryWindow& history = program.History();
+        emit program.Main().historyRequested();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&history));
+        history.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&history, &place] {
+            return QRect(history.frameGeometry().topLeft(), history.size()) == place;
+        })) << "restored to the place it had";
+    }
+    const QSettings stored(path, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("HistoryWindow/Maximized").toString(), "0");
+    EXPECT_EQ(stored.value("HistoryWindow/Left").toInt(), place.left());
+    EXPECT_EQ(stored.value("HistoryWindow/Width").toInt(), place.width());
 }
 
 TEST(RememberedProgram, AFileThatCannotBeReadOrWrittenIsSaidOnceAndStopsNothing) {

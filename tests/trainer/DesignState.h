@@ -20,6 +20,7 @@ inline const RememberedState kDesignState{
     {design::kCureBarPlace.X, design::kCureBarPlace.Y, 234, 25},
     {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41},
     std::nullopt,
+    std::nullopt,
     {}};
 
 } // namespace trainer

@@ -43,6 +43,12 @@ public:
         if (!historyShown) {
             outer.HistoryWindow.reset();
         }
+        // Maximized, its frame reaches past the screen's edges, as on Windows.
+        if (outer.HistoryWindow && outer.HistoryMaximized) {
+            const PixelRect& screen = screens.front();
+            outer.HistoryWindow = {screen.Left - 8, screen.Top - 8, screen.Width + 16,
+                                   screen.Height + 16};
+        }
         for (PixelRect* floating : {&outer.MobBar, &outer.CureBar, &outer.CureButton}) {
             floating->Width = floating->Width * scalePercent / 100;
             floating->Height = floating->Height * scalePercent / 100;
@@ -481,6 +487,107 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
         }
         if (c.then == Then::OpenAndStep) {
             run.session.SetPause(4);
+        }
+        run.session.Close();
+
+        EXPECT_EQ(file.saves, c.saves);
+        EXPECT_TRUE(said.empty()) << said.front();
+        std::map<std::string, std::string> written;
+        for (const auto& [key, value] : file.stored) {
+            if (key.rfind("HistoryWindow/", 0) == 0) {
+                written[key] = value;
+            }
+        }
+        EXPECT_EQ(written, c.written);
+    }
+}
+
+// Maximizing the history keeps the place it is restored to: the file gains a maximized
+// state beside that place, and only when the user maximized or restored it. A history
+// that comes back maximized is not moved onto the screens by its maximized frame.
+TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
+    enum class Then { Close, Maximize, Restore, MoveAndMaximize, RestoreAndMaximize };
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> stored;
+        Then then;
+        std::optional<PixelRect> placed; // what the session asked the frontend for
+        bool placedMaximized;
+        int saves;
+        std::map<std::string, std::string> written; // the history's keys after the run
+    };
+    const std::map<std::string, std::string> kept{{"HistoryWindow/Left", "900"},
+                                                  {"HistoryWindow/Top", "400"},
+                                                  {"HistoryWindow/Width", "640"},
+                                                  {"HistoryWindow/Height", "360"}};
+    std::map<std::string, std::string> keptMaximized = kept;
+    keptMaximized["HistoryWindow/Maximized"] = "1";
+    std::map<std::string, std::string> keptRestored = kept;
+    keptRestored["HistoryWindow/Maximized"] = "0";
+    const Case cases[] = {
+        {"maximized where the system opened it",
+         {},
+         Then::Maximize,
+         std::nullopt,
+         false,
+         1,
+         {{"HistoryWindow/Maximized", "1"}}},
+        {"a kept place maximized", kept, Then::Maximize, PixelRect{900, 400, 640, 360}, false, 1,
+         keptMaximized},
+        {"kept maximized, nothing done", keptMaximized, Then::Close, PixelRect{900, 400, 640, 360},
+         true, 0, keptMaximized},
+        {"kept maximized, restored", keptMaximized, Then::Restore, PixelRect{900, 400, 640, 360},
+         true, 1, keptRestored},
+        {"kept maximized, restored and maximized again", keptMaximized, Then::RestoreAndMaximize,
+         PixelRect{900, 400, 640, 360}, true, 2, keptMaximized},
+        {"moved, then maximized before the move was kept",
+         {},
+         Then::MoveAndMaximize,
+         std::nullopt,
+         false,
+         1,
+         {{"HistoryWindow/Left", "50"},
+          {"HistoryWindow/Top", "60"},
+          {"HistoryWindow/Width", "800"},
+          {"HistoryWindow/Height", "500"},
+          {"HistoryWindow/Maximized", "1"}}},
+    };
+    const PixelRect byTheSystem{300, 200, 720, 480};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = {};
+        file.stored = c.stored;
+        desktop = {};
+        said.clear();
+        sim::SimulatedTrainer run;
+        memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
+        run.session.Remember(*memory, desktop);
+        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+        EXPECT_EQ(desktop.places.HistoryMaximized, c.placedMaximized);
+
+        if (!c.placed) {
+            desktop.places.HistoryWindow = byTheSystem;
+        }
+        desktop.historyShown = true;
+        run.session.WindowMoved();
+        run.session.WindowShown(ProgramWindow::HistoryWindow);
+        run.AdvanceBy(design::kSettleMs);
+        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(byTheSystem))
+            << "a maximized window stays where the system keeps it";
+
+        if (c.then == Then::MoveAndMaximize) {
+            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            run.session.WindowMoved();
+        }
+        if (c.then == Then::RestoreAndMaximize) {
+            desktop.places.HistoryMaximized = false;
+            run.session.WindowMoved();
+            run.AdvanceBy(design::kSettleMs);
+        }
+        if (c.then != Then::Close) {
+            desktop.places.HistoryMaximized = c.then != Then::Restore;
+            run.session.WindowMoved();
+            run.AdvanceBy(design::kSettleMs);
         }
         run.session.Close();
 

@@ -29,6 +29,7 @@ const trainer::RememberedState kDesign{3,
                                        {498, 516, 244, 32},
                                        {497, 593, 242, 33},
                                        {588, 699, 95, 49},
+                                       std::nullopt,
                                        std::nullopt};
 const trainer::PixelRect kScreens[] = {{0, 0, 1024, 768}};
 

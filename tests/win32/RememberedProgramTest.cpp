@@ -4,7 +4,10 @@
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/SettingsText.h"
 #include "win32/Program.h"
+#include "win32/WholeFile.h"
 
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -60,6 +63,19 @@ void DeliverPosted() {
     }
 }
 
+// Runs the message loop until `done`, or for at most a few seconds; whether it came.
+bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        DeliverPosted();
+        Sleep(10);
+    }
+    return true;
+}
+
 TEST(RememberedProgram, KeepsEachChangeOnceItHasEnded) {
     const TemporaryFolder folder;
     ASSERT_TRUE(folder.Made());
@@ -109,6 +125,53 @@ TEST(RememberedProgram, KeepsEachChangeOnceItHasEnded) {
     // That the next run starts from it the end-to-end tests see: a second program here
     // would cost seconds, for Wine waits for a window manager to unmap each floating
     // window where there is none.
+}
+
+// A maximized history comes back maximized over the place it is restored to; neither a
+// restore nor a maximize writes over that place, and each writes the maximized state.
+TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring path = folder.In(L"cure-trainer.ini");
+    ASSERT_EQ(WriteFileWhole(path, "[HistoryWindow]\r\nLeft=100\r\nTop=120\r\nWidth=640\r\n"
+                                   "Height=400\r\nMaximized=1\r\n"),
+              "");
+    Program program(SW_SHOWNORMAL, path);
+    const std::vector<HWND> mains = WindowsOfClass(L"CureTrainerMain");
+    const std::vector<HWND> histories = WindowsOfClass(L"CureTrainerHistory");
+    ASSERT_EQ(mains.size(), 1U);
+    ASSERT_EQ(histories.size(), 1U);
+    const HWND main = mains[0];
+    const HWND history = histories[0];
+    ShowWindow(main, SW_SHOWNORMAL);
+    EXPECT_EQ(IsWindowVisible(history), FALSE) << "opens only when asked";
+
+    // Ctrl+H's command, as the main window's accelerator sends it.
+    constexpr WORD kHistoryCommand = 108;
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(kHistoryCommand, 1), 0);
+    EXPECT_NE(IsZoomed(history), FALSE);
+    EXPECT_EQ(MonitorFromWindow(history, MONITOR_DEFAULTTONULL),
+              MonitorFromPoint({100, 120}, MONITOR_DEFAULTTONULL));
+
+    const auto place = [history] {
+        RECT outer;
+        GetWindowRect(history, &outer);
+        RECT client;
+        GetClientRect(history, &client);
+        return std::vector<LONG>{outer.left, outer.top, client.right, client.bottom};
+    };
+    ShowWindow(history, SW_RESTORE);
+    EXPECT_EQ(place(), (std::vector<LONG>{100, 120, 640, 400})) << "restored to its place";
+    EXPECT_TRUE(RunUntil([&path] { return Stored(path, "HistoryWindow/Maximized") == "0"; }));
+    EXPECT_EQ(Stored(path, "HistoryWindow/Left"), "100");
+    EXPECT_EQ(Stored(path, "HistoryWindow/Width"), "640");
+
+    ShowWindow(history, SW_MAXIMIZE);
+    EXPECT_TRUE(RunUntil([&path] { return Stored(path, "HistoryWindow/Maximized") == "1"; }));
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    DeliverPosted();
+    EXPECT_EQ(Stored(path, "HistoryWindow/Top"), "120") << "a maximize keeps the place";
+    EXPECT_EQ(Stored(path, "HistoryWindow/Height"), "400");
 }
 
 } // namespace

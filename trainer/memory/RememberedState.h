@@ -27,6 +27,9 @@ struct RememberedState {
     // is its outer top-left corner like the others', its size the area inside the frame
     // the system draws around it, which is not known before the window is shown.
     std::optional<PixelRect> HistoryWindow;
+    // Whether the history opens maximized, over its place above: none until the user
+    // maximized or restored it, so a run that never did writes neither.
+    std::optional<bool> HistoryMaximized;
     // The folder the history was last saved in, where the save dialog opens; empty
     // until the first save.
     std::string SaveFolder{};

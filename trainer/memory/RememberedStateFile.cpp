@@ -173,6 +173,14 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
     ReadWindow(reader, "CureButton", true, windows.CureButton, screens, state.CureButton);
     state.HistoryWindow = ReadUsersWindow(reader, "HistoryWindow", windows.HistoryWindow, screens,
                                           defaults.HistoryWindow);
+    // Read on its own: a history maximized where the system opened it has no place.
+    bool maximized = false;
+    if (reader.Take(
+            std::string(kHistoryMaximizedKey), maximized,
+            [](const std::string& text) { return CheckStoredSwitch(text); },
+            [](bool) { return std::string("not maximized"); })) {
+        state.HistoryMaximized = maximized;
+    }
     reader.Take(
         std::string(kSaveFolderKey), state.SaveFolder,
         [](const std::string& text) { return CheckStoredFolder(text); },
@@ -191,6 +199,9 @@ void WriteRememberedState(KeyValueStore& store, const RememberedState& state) {
     WriteWindow(store, "CureButton", true, state.CureButton);
     if (state.HistoryWindow) {
         WriteWindow(store, "HistoryWindow", true, *state.HistoryWindow);
+    }
+    if (state.HistoryMaximized) {
+        store.Write(std::string(kHistoryMaximizedKey), *state.HistoryMaximized ? "1" : "0");
     }
     if (!state.SaveFolder.empty()) {
         store.Write(std::string(kSaveFolderKey), state.SaveFolder);

@@ -54,6 +54,9 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
 // Stores every remembered value, in the form ReadRememberedState accepts.
 void WriteRememberedState(KeyValueStore& store, const RememberedState& state);
 
+// Whether the history opens maximized: "1" or "0" (CheckStoredSwitch).
+inline constexpr std::string_view kHistoryMaximizedKey = "HistoryWindow/Maximized";
+
 // The folder the history was last saved in (CheckStoredFolder).
 inline constexpr std::string_view kSaveFolderKey = "HistoryWindow/SaveFolder";
 

@@ -99,6 +99,13 @@ Checked<int> CheckStoredCoordinate(std::string_view text) {
     return {static_cast<int>(*value), {}};
 }
 
+Checked<bool> CheckStoredSwitch(std::string_view text) {
+    if (text == "1" || text == "0") {
+        return {text == "1", {}};
+    }
+    return Refused<bool>("neither 1 nor 0");
+}
+
 Checked<std::string> CheckStoredFolder(std::string_view text) {
     // Linux's PATH_MAX; a longer path opens on no system.
     constexpr std::size_t kLongestPath = 4096;

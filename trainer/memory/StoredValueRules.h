@@ -44,6 +44,9 @@ Checked<int> CheckStoredCoordinate(std::string_view text);
 // user stretched over two of them is that large).
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum);
 
+// A window's state that is on or off: "1" or "0", as the program writes it.
+Checked<bool> CheckStoredSwitch(std::string_view text);
+
 // A folder's path as the program wrote it: absolute (from "/", or a Windows drive's
 // "C:\" or a share's "\\"), one line of printable characters without blanks at its
 // ends (the file trims them), no longer than any system takes. Whether the folder still

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trainer {
@@ -106,6 +108,12 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
                                                          {"HistoryWindow/Top", "150"},
                                                          {"HistoryWindow/Width", "800"},
                                                          {"HistoryWindow/Height", "500"}};
+    const auto historyMaximized = [](std::optional<PixelRect> place, bool maximized) {
+        RememberedState state = kDesignState;
+        state.HistoryWindow = place;
+        state.HistoryMaximized = maximized;
+        return state;
+    };
     const auto savedIn = [](std::string folder) {
         RememberedState state = kDesignState;
         state.SaveFolder = std::move(folder);
@@ -200,6 +208,30 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          kDesignState,
          {"cure-trainer.ini: HistoryWindow/Left,Top=\"200,-25\": the window could not be "
           "grabbed on any screen; using the place the window opens at by itself"}},
+        {"the history maximized over the place it is restored to",
+         historyWith("Maximized", "1"),
+         historyMaximized(PixelRect{200, 150, 800, 500}, true),
+         {}},
+        {"the history restored by the user",
+         historyWith("Maximized", "0"),
+         historyMaximized(PixelRect{200, 150, 800, 500}, false),
+         {}},
+        {"the history maximized where the system opened it: no place of its own",
+         {{"HistoryWindow/Maximized", "1"}},
+         historyMaximized(std::nullopt, true),
+         {}},
+        {"the history's maximized state garbled: its place still taken",
+         historyWith("Maximized", "true"),
+         historyAt({200, 150, 800, 500}),
+         {R"(cure-trainer.ini: HistoryWindow/Maximized="true": neither 1 nor 0; using not )"
+          "maximized"}},
+        {"the history's place garbled: maximized still taken",
+         {{"HistoryWindow/Top", "150"},
+          {"HistoryWindow/Width", "800"},
+          {"HistoryWindow/Height", "500"},
+          {"HistoryWindow/Maximized", "1"}},
+         historyMaximized(std::nullopt, true),
+         {}},
         {"the save folder alone, with no place of the history window",
          {{"HistoryWindow/SaveFolder", "/home/игрок/Документы"}},
          savedIn("/home/игрок/Документы"),
@@ -254,9 +286,11 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     state.MobBar = {0, 0, 1600, 9};
     state.CureButton = {-40, 960, 87, 41};
     state.HistoryWindow = {-8, 0, 100, 1000};
+    state.HistoryMaximized = true;
     state.SaveFolder = "/home/игрок/мои таблицы";
     MapStore store;
     WriteRememberedState(store, state);
+    EXPECT_EQ(store.Values().at("HistoryWindow/Maximized"), "1");
     EXPECT_EQ(store.Values().at("Settings/Reuse"), "0.3");
     EXPECT_EQ(store.Values().at("Settings/Pause"), "120");
     EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
@@ -313,6 +347,21 @@ TEST(RememberedStateFile, ASizeIsCheckedAgainstTheWholeDesktop) {
 
 // A history window the user never placed has nothing in the file, not even an empty
 // group, so that a file written before it was placed reads as it did.
+// A maximized state is the user's only: one never maximized nor restored writes none, a
+// restore writes it off.
+TEST(RememberedStateFile, WriteTheHistorysMaximizedStateOnlyWhenTheUserGaveIt) {
+    const std::pair<std::optional<bool>, std::optional<std::string>> cases[] = {
+        {std::nullopt, std::nullopt}, {true, "1"}, {false, "0"}};
+    for (const auto& [maximized, written] : cases) {
+        RememberedState state = kDesignState;
+        state.HistoryWindow = {200, 150, 800, 500};
+        state.HistoryMaximized = maximized;
+        MapStore store;
+        WriteRememberedState(store, state);
+        EXPECT_EQ(store.Read("HistoryWindow/Maximized"), written);
+    }
+}
+
 TEST(RememberedStateFile, WriteNoHistoryGroupWithoutAPlace) {
     MapStore store;
     WriteRememberedState(store, kDesignState);
