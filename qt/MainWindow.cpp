@@ -202,6 +202,12 @@ void MainWindow::ShowSettings(const trainer::Settings& settings) {
     reuseTimeEdit_->SetValue(settings.Reuse);
 }
 
+void MainWindow::ShowFileNotice(const std::string& caption, const std::string& detail) {
+    setWindowTitle(QString::fromStdString(caption));
+    // Controls without a tip of their own pass the question on to the window.
+    setToolTip(QString::fromStdString(detail));
+}
+
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
     resultLabel_->setText(QString::fromStdString(caption));
     resultLabel_->adjustSize();

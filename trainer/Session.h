@@ -35,6 +35,10 @@ class SessionView : public TrainerView {
 public:
     // Puts the settings' values in their boxes, reporting no change back.
     virtual void ShowSettings(const Settings& settings) = 0;
+    // What the player is told of the settings file where they look without being stopped
+    // (StateMemory::Notice): the main window's caption, and the whole of it in the tip
+    // that window shows when pointed at; an empty `detail` takes the tip away.
+    virtual void ShowFileNotice(const std::string& caption, const std::string& detail) = 0;
 };
 
 // One of the program's windows, for what happens to it alone.
@@ -103,7 +107,8 @@ public:
     void ShowOn(SessionDesktop& desktop);
     // ShowOn, with the settings and the windows' places kept in `memory` from now on,
     // having first been taken from what the last run left there. Without this call the
-    // session remembers nothing.
+    // session remembers nothing. A file another program holds is tried again on the
+    // settle timer until it can be read, and taken then (StateMemory::RecallHeld).
     void Remember(StateMemory& memory, SessionDesktop& desktop);
 
     // The main window was first shown (a program started minimized: first restored). The
@@ -170,6 +175,9 @@ public:
 
 private:
     void Recall();
+    void TakeRecalled(const RememberedState& state);
+    void ShowFileNotice();
+    RememberedState StateNow() const;
     void PlaceChosen();
     void TakeUsersPlaces();
     void KeepNow();
@@ -191,6 +199,7 @@ private:
     WindowPlaces chosen_;
     ChosenWindows isChosen_;
     std::string saveFolder_;
+    std::string fileNoticeShown_;
     WindowPlaces shown_;
     // Where the session itself last put them.
     WindowPlaces asked_;
