@@ -180,9 +180,11 @@ void Session::ShowFileNotice() {
     const std::string& notice = memory_->Notice();
     if (notice != fileNoticeShown_) {
         fileNoticeShown_ = notice;
-        view_.ShowFileNotice(notice.empty() ? std::string(design::kTitle)
-                                            : std::string(design::kTitle) +
-                                                  " — настройки прочитаны не полностью",
+        // The program's name last, as a document's window has it: a title bar or a task
+        // bar button too short for both cuts the name, which the player knows anyway.
+        view_.ShowFileNotice(notice.empty()
+                                 ? std::string(design::kTitle)
+                                 : "Настройки прочитаны не полностью — " + std::string(design::kTitle),
                              notice);
     }
 }

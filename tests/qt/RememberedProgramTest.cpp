@@ -151,7 +151,7 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             const bool goesAside = std::ranges::any_of(
                 said, [](const std::string& line) { return line.ends_with("is written"); });
             EXPECT_EQ(program.Main().windowTitle().toStdString(),
-                      goesAside ? "Тренажер ворнеля — настройки прочитаны не полностью"
+                      goesAside ? "Настройки прочитаны не полностью — Тренажер ворнеля"
                                 : "Тренажер ворнеля");
             EXPECT_EQ(program.Main().toolTip().contains(QStringLiteral("«.unreadable»")),
                       goesAside)

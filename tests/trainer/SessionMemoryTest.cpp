@@ -191,7 +191,7 @@ TEST_F(SessionMemory, AFileHeldToTheEndIsNotWrittenOver) {
 TEST_F(SessionMemory, AFileKeptAsideIsToldInTheMainWindowsCaption) {
     file.reads = {{FileRead::Outcome::Read, "[Settings]\nPause=7\nno setting at all\n", {}}};
     Remember();
-    EXPECT_EQ(sim.view.Caption, "Тренажер ворнеля — настройки прочитаны не полностью");
+    EXPECT_EQ(sim.view.Caption, "Настройки прочитаны не полностью — Тренажер ворнеля");
     EXPECT_NE(sim.view.FileNotice.find("«.unreadable»"), std::string::npos)
         << sim.view.FileNotice;
 
@@ -201,7 +201,7 @@ TEST_F(SessionMemory, AFileKeptAsideIsToldInTheMainWindowsCaption) {
     EXPECT_NE(sim.view.FileNotice.find("сохранён как «C:\\cure-trainer.ini.unreadable»"),
               std::string::npos)
         << sim.view.FileNotice;
-    EXPECT_EQ(sim.view.Caption, "Тренажер ворнеля — настройки прочитаны не полностью");
+    EXPECT_EQ(sim.view.Caption, "Настройки прочитаны не полностью — Тренажер ворнеля");
 }
 
 // A held spin button steps ten times a second: the value is written once, when it has
