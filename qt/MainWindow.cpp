@@ -208,9 +208,10 @@ void MainWindow::ShowFileNotice(const std::string& caption, const std::string& d
     // Controls without a tip of their own pass the question on to the window; shown
     // while another program is active too, as the player may not have clicked here yet.
     // As rich text, the tip breaks its lines rather than run across the screen.
-    setToolTip(detail.empty() ? QString()
-                              : QStringLiteral("<p>%1</p>").arg(
-                                    QString::fromStdString(detail).toHtmlEscaped()));
+    setToolTip(
+        detail.empty()
+            ? QString()
+            : QStringLiteral("<p>%1</p>").arg(QString::fromStdString(detail).toHtmlEscaped()));
     setAttribute(Qt::WA_AlwaysShowToolTips, !detail.empty());
 }
 

@@ -67,8 +67,8 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
     if (outer.HistoryWindow) {
         history = move(*outer.HistoryWindow);
     }
-    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
-            move(outer.CureButton), history};
+    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar), move(outer.CureButton),
+            history};
 }
 
 // Where `moves` put the windows, in `places`: a place's top-left corner is its outer
@@ -182,9 +182,9 @@ void Session::ShowFileNotice() {
         fileNoticeShown_ = notice;
         // The program's name last, as a document's window has it: a title bar or a task
         // bar button too short for both cuts the name, which the player knows anyway.
-        view_.ShowFileNotice(notice.empty()
-                                 ? std::string(design::kTitle)
-                                 : "Настройки прочитаны не полностью — " + std::string(design::kTitle),
+        view_.ShowFileNotice(notice.empty() ? std::string(design::kTitle)
+                                            : "Настройки прочитаны не полностью — " +
+                                                  std::string(design::kTitle),
                              notice);
     }
 }

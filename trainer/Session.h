@@ -142,7 +142,8 @@ public:
     // anywhere on its way.
     void WindowShown(ProgramWindow window);
     // The program is about to end (its main window closed, the user logging off): a
-    // change still waiting to be kept is kept.
+    // change still waiting to be kept is kept; a file another program still holds is
+    // left as it is.
     void Close();
 
     // The timers' ticks; a precision timer's with the grid instant it was due.

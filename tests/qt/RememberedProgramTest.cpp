@@ -153,8 +153,7 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             EXPECT_EQ(program.Main().windowTitle().toStdString(),
                       goesAside ? "Настройки прочитаны не полностью — Тренажер ворнеля"
                                 : "Тренажер ворнеля");
-            EXPECT_EQ(program.Main().toolTip().contains(QStringLiteral("«.unreadable»")),
-                      goesAside)
+            EXPECT_EQ(program.Main().toolTip().contains(QStringLiteral("«.unreadable»")), goesAside)
                 << program.Main().toolTip().toStdString();
 
             // A step is kept at once; every other setting reads back as the program uses

@@ -127,9 +127,9 @@ TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnT
         sim::SimulatedTrainer caseSim;
         FakeDesktop caseDesktop;
         sim::FakeSettingsFile caseFile;
-        caseFile.stored = {{"Settings/Pause", "7"},  {"Settings/MobCast", "8.5"},
-                           {"MobBar/Left", "100"},   {"MobBar/Top", "120"},
-                           {"MobBar/Width", "300"},  {"MobBar/Height", "30"}};
+        caseFile.stored = {{"Settings/Pause", "7"}, {"Settings/MobCast", "8.5"},
+                           {"MobBar/Left", "100"},  {"MobBar/Top", "120"},
+                           {"MobBar/Width", "300"}, {"MobBar/Height", "30"}};
         caseFile.reads = {kHeld};
         std::vector<std::string> caseSaid;
         StateMemory caseMemory(caseFile,
@@ -192,8 +192,7 @@ TEST_F(SessionMemory, AFileKeptAsideIsToldInTheMainWindowsCaption) {
     file.reads = {{FileRead::Outcome::Read, "[Settings]\nPause=7\nno setting at all\n", {}}};
     Remember();
     EXPECT_EQ(sim.view.Caption, "Настройки прочитаны не полностью — Тренажер ворнеля");
-    EXPECT_NE(sim.view.FileNotice.find("«.unreadable»"), std::string::npos)
-        << sim.view.FileNotice;
+    EXPECT_NE(sim.view.FileNotice.find("«.unreadable»"), std::string::npos) << sim.view.FileNotice;
 
     sim.session.SetPause(9);
     sim.AdvanceBy(design::kSettleMs);

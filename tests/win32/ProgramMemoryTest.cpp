@@ -315,8 +315,7 @@ TEST_F(SettingsFolder, AFileHeldAtTheStartIsTakenOnceFreeAndNeverPutAside) {
                            "); the starting values are used until it can be read, and nothing "
                            "is written over it meanwhile");
 
-    const trainer::RememberedState stepped =
-        With([](trainer::RememberedState& s) { s.Pause = 8; });
+    const trainer::RememberedState stepped = With([](trainer::RememberedState& s) { s.Pause = 8; });
     state.Keep(stepped);
     EXPECT_FALSE(state.RecallHeld(stepped, WholeWindowsGrabbed(), kScreens)) << "still held";
     held.LetGo();

@@ -129,7 +129,6 @@ std::optional<RememberedState> StateMemory::RecallHeld(const RememberedState& no
 RememberedState StateMemory::Take(const FileRead& read, const WindowsKeeping& windows,
                                   std::span<const PixelRect> screens) {
     const std::string path = file_.ShownPath();
-    const RememberedState& defaults = defaults_;
     const SettingsText text =
         read.Result == FileRead::Outcome::Read ? ParseSettingsText(read.Bytes) : SettingsText{};
     if (read.Result == FileRead::Outcome::Folder) {
@@ -142,7 +141,7 @@ RememberedState StateMemory::Take(const FileRead& read, const WindowsKeeping& wi
                                        "под именем с окончанием «.unreadable».";
     }
     const RememberedRead remembered =
-        ReadRememberedState(SettingsValues(text.Values), path, defaults, windows, screens);
+        ReadRememberedState(SettingsValues(text.Values), path, defaults_, windows, screens);
     for (const std::string& notice : remembered.Notices) {
         report_(notice);
     }
@@ -150,7 +149,7 @@ RememberedState StateMemory::Take(const FileRead& read, const WindowsKeeping& wi
     // A file that goes aside leaves what could be read of it for the new one: the values
     // that are not the starting ones. Nothing else of the program's is written until it
     // changes, so a value the player never set stays out of the file.
-    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults, *kept_), file_.LineEnd())
+    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults_, *kept_), file_.LineEnd())
                        : text.Text;
     // A setting the file holds otherwise than the program uses it (one that failed its
     // rule, or an older version's form) is set right with the first write.
@@ -232,7 +231,7 @@ void StateMemory::Close(const RememberedState& state) {
     if (held_) {
         report_(file_.ShownPath() + ": still held by another program; nothing is written over it" +
                 (Changes(startedWith_, state).empty() ? std::string()
-                                                   : ", and what changed in this run is lost"));
+                                                      : ", and what changed in this run is lost"));
     }
 }
 

@@ -47,8 +47,8 @@ public:
     // Another program held the file at the last try, and it has not been read yet.
     bool Held() const { return held_; }
     // Tries a held file again: nothing while it is still held; once read, the state to go
-    // on with: `now`'s values where they are not the defaults given to Recall (what the
-    // player changed in this run), the file's for the rest. Keep writes the difference.
+    // on with: `now`'s values where they are not what Recall gave (what the player changed
+    // in this run), the file's for the rest. Keep writes the difference.
     std::optional<RememberedState> RecallHeld(const RememberedState& now,
                                               const WindowsKeeping& windows,
                                               std::span<const PixelRect> screens);

@@ -65,12 +65,7 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
     };
     const Case cases[] = {
         {"no file: the first run", {{Outcome::Missing, {}, {}}}, 3, 6.0, {}, {}},
-        {"a readable file",
-         {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")},
-         7,
-         9.5,
-         {},
-         {}},
+        {"a readable file", {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")}, 7, 9.5, {}, {}},
         {"an older file with decimal commas and other names' case",
          {Holding("[settings]\nPAUSE=7\nMobCast=9,5\n")},
          7,
@@ -191,23 +186,27 @@ TEST_F(StateMemoryTest, AHeldFileIsTakenOnceFreeWithThePlayersChangesOnTop) {
         const char* written; // empty: nothing written
     };
     const Case cases[] = {
-        {"the player changed nothing", [](RememberedState&, const PixelRect&) {},
-         Holding(stored), 7, 9.5, PixelRect{100, 120, 300, 30}, ""},
+        {"the player changed nothing", [](RememberedState&, const PixelRect&) {}, Holding(stored),
+         7, 9.5, PixelRect{100, 120, 300, 30}, ""},
         {"the player changed the pause",
-         [](RememberedState& state, const PixelRect&) { state.Pause = 12; }, Holding(stored),
-         12, 9.5, PixelRect{100, 120, 300, 30},
+         [](RememberedState& state, const PixelRect&) { state.Pause = 12; }, Holding(stored), 12,
+         9.5, PixelRect{100, 120, 300, 30},
          "; mine\r\n[Settings]\r\nPause=12\r\nMobCast=9.5\r\n"
          "[MobBar]\r\nLeft=100\r\nTop=120\r\nWidth=300\r\nHeight=30\r\n"},
         {"the player moved the mob's bar",
-         [](RememberedState& state, const PixelRect& bar) { state.MobBar = bar; },
-         Holding(stored), 7, 9.5, playersBar,
+         [](RememberedState& state, const PixelRect& bar) { state.MobBar = bar; }, Holding(stored),
+         7, 9.5, playersBar,
          "; mine\r\n[Settings]\r\nPause=7\r\nMobCast=9.5\r\n"
          "[MobBar]\r\nLeft=40\r\nTop=50\r\nWidth=236\r\nHeight=24\r\n"},
         {"the player set the pause the file has already",
-         [](RememberedState& state, const PixelRect&) { state.Pause = 7; }, Holding(stored), 7,
-         9.5, PixelRect{100, 120, 300, 30}, ""},
-        {"the file went meanwhile", [](RememberedState& state, const PixelRect&) { state.Pause = 12; },
-         {Outcome::Missing, {}, {}}, 12, 6.0, kDesignState.MobBar,
+         [](RememberedState& state, const PixelRect&) { state.Pause = 7; }, Holding(stored), 7, 9.5,
+         PixelRect{100, 120, 300, 30}, ""},
+        {"the file went meanwhile",
+         [](RememberedState& state, const PixelRect&) { state.Pause = 12; },
+         {Outcome::Missing, {}, {}},
+         12,
+         6.0,
+         kDesignState.MobBar,
          "[Settings]\r\nPause=12\r\n"},
     };
     for (const Case& c : cases) {
@@ -232,8 +231,7 @@ TEST_F(StateMemoryTest, AHeldFileIsTakenOnceFreeWithThePlayersChangesOnTop) {
         EXPECT_EQ(caseFile.saves, 0) << "nothing is written over a held file";
 
         caseFile.reads = {c.once};
-        const std::optional<RememberedState> taken =
-            caseMemory.RecallHeld(now, kWindows, kScreens);
+        const std::optional<RememberedState> taken = caseMemory.RecallHeld(now, kWindows, kScreens);
         ASSERT_TRUE(taken);
         EXPECT_FALSE(caseMemory.Held());
         EXPECT_EQ(taken->Pause, c.pause);
@@ -273,8 +271,7 @@ TEST_F(StateMemoryTest, AHeldFileFoundUnreadableOnceFreeGoesAsideAtTheFirstChang
     file.reads = {kHeldByAnother};
     Recall();
     file.reads = {Holding("[Settings]\nPause=7\nnot a setting\n")};
-    const std::optional<RememberedState> taken =
-        memory.RecallHeld(Stepped(9), kWindows, kScreens);
+    const std::optional<RememberedState> taken = memory.RecallHeld(Stepped(9), kWindows, kScreens);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->Pause, 9);
     EXPECT_NE(memory.Notice(), "");
