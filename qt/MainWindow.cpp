@@ -202,6 +202,19 @@ void MainWindow::ShowSettings(const trainer::Settings& settings) {
     reuseTimeEdit_->SetValue(settings.Reuse);
 }
 
+void MainWindow::ShowFileNotice(const std::string& caption, const std::string& detail) {
+    // Qt adds the application's name to a title that does not end with it already.
+    setWindowTitle(QString::fromStdString(caption));
+    // Controls without a tip of their own pass the question on to the window; shown
+    // while another program is active too, as the player may not have clicked here yet.
+    // As rich text, the tip breaks its lines rather than run across the screen.
+    setToolTip(
+        detail.empty()
+            ? QString()
+            : QStringLiteral("<p>%1</p>").arg(QString::fromStdString(detail).toHtmlEscaped()));
+    setAttribute(Qt::WA_AlwaysShowToolTips, !detail.empty());
+}
+
 void MainWindow::ShowResult(const std::string& caption, bool visible) {
     resultLabel_->setText(QString::fromStdString(caption));
     resultLabel_->adjustSize();

@@ -26,6 +26,9 @@ public:
     // The four settings' values, shown without reporting them (the repeat switch is
     // left as it is).
     void ShowSettings(const trainer::Settings& settings);
+    // A notice about the settings file: the title, and `detail` in the tip the window
+    // shows when pointed at (none when empty).
+    void ShowFileNotice(const std::string& caption, const std::string& detail);
     void ShowResult(const std::string& caption, bool visible);
     // UTF-8 "name=value" lines; none shows one empty row.
     void ShowStatistics(const std::vector<std::string>& lines);

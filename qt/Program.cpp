@@ -264,6 +264,10 @@ void Program::ShowSettings(const trainer::Settings& settings) {
     mainWindow_.ShowSettings(settings);
 }
 
+void Program::ShowFileNotice(const std::string& caption, const std::string& detail) {
+    mainWindow_.ShowFileNotice(caption, detail);
+}
+
 void Program::ShowResult(const std::string& caption, bool visible) {
     mainWindow_.ShowResult(caption, visible);
 }

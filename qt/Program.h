@@ -53,6 +53,7 @@ public:
 
 private:
     void ShowSettings(const trainer::Settings& settings) override;
+    void ShowFileNotice(const std::string& caption, const std::string& detail) override;
     void ShowResult(const std::string& caption, bool visible) override;
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;

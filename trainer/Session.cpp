@@ -74,8 +74,8 @@ WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces&
     if (outer.HistoryWindow && !outer.HistoryMaximized) {
         history = move(*outer.HistoryWindow);
     }
-    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar),
-            move(outer.CureButton), history};
+    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar), move(outer.CureButton),
+            history};
 }
 
 // Where `moves` put the windows, in `places`: a place's top-left corner is its outer
@@ -152,10 +152,20 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 }
 
 void Session::Recall() {
-    const WindowPlaces design = desktop_->PlacesNow();
-    const RememberedState state =
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), design, false, saveFolder_),
-                        desktop_->Keeping(), desktop_->ScreenAreas());
+    // Until now every window is at the design's place.
+    chosen_ = desktop_->PlacesNow();
+    isChosen_ = {};
+    TakeRecalled(
+        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), chosen_, false, saveFolder_),
+                        desktop_->Keeping(), desktop_->ScreenAreas()));
+    ShowFileNotice();
+    if (memory_->Held()) {
+        timers_.settle.SetEnabled(true);
+    }
+}
+
+// Takes what the memory gave, at the start or once a held file could be read.
+void Session::TakeRecalled(const RememberedState& state) {
     saveFolder_ = state.SaveFolder;
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
@@ -163,14 +173,33 @@ void Session::Recall() {
     trainer_.SetMobCastTime(state.MobCast);
     trainer_.SetCureCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
+    // A window whose kept place is the design's is laid out with the others like one
+    // the file has no place for; one the player chose stays chosen.
+    isChosen_ = {isChosen_.MainWindow || state.MainWindow != chosen_.MainWindow,
+                 isChosen_.MobBar || state.MobBar != chosen_.MobBar,
+                 isChosen_.CureBar || state.CharBar != chosen_.CureBar,
+                 isChosen_.CureButton || state.CureButton != chosen_.CureButton};
     chosen_ = {state.MainWindow, state.MobBar,        state.CharBar,
                state.CureButton, state.HistoryWindow, state.HistoryMaximized.value_or(false)};
-    historyMaximizedChosen_ = state.HistoryMaximized.has_value();
-    // A window whose kept place is the design's is laid out with the others like one
-    // the file has no place for.
-    isChosen_ = {state.MainWindow != design.MainWindow, state.MobBar != design.MobBar,
-                 state.CharBar != design.CureBar, state.CureButton != design.CureButton};
+    historyMaximizedChosen_ = historyMaximizedChosen_ || state.HistoryMaximized.has_value();
     PlaceChosen();
+}
+
+void Session::ShowFileNotice() {
+    const std::string& notice = memory_->Notice();
+    if (notice != fileNoticeShown_) {
+        fileNoticeShown_ = notice;
+        // The program's name last, as a document's window has it: a title bar or a task
+        // bar button too short for both cuts the name, which the player knows anyway.
+        view_.ShowFileNotice(notice.empty() ? std::string(design::kTitle)
+                                            : "Настройки прочитаны не полностью — " +
+                                                  std::string(design::kTitle),
+                             notice);
+    }
+}
+
+RememberedState Session::StateNow() const {
+    return WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_);
 }
 
 // A remembered place is a place asked for like the design's, kept on the usable desktop
@@ -249,15 +278,27 @@ void Session::TakeUsersPlaces() {
     shown_ = now;
 }
 
+// A held file is tried again whenever the session would keep a change, and at least at
+// every settle time until it can be read; nothing is written over it meanwhile.
 void Session::KeepNow() {
     timers_.settle.SetEnabled(false);
     if (desktop_ != nullptr) {
         TakeUsersPlaces();
     }
-    if (memory_ != nullptr) {
-        memory_->Keep(
-            WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_));
+    if (memory_ == nullptr) {
+        return;
     }
+    if (memory_->Held()) {
+        const std::optional<RememberedState> recalled =
+            memory_->RecallHeld(StateNow(), desktop_->Keeping(), desktop_->ScreenAreas());
+        if (!recalled) {
+            timers_.settle.SetEnabled(true);
+            return;
+        }
+        TakeRecalled(*recalled);
+    }
+    memory_->Keep(StateNow());
+    ShowFileNotice();
 }
 
 void Session::Start() {
@@ -329,6 +370,11 @@ void Session::WindowsPlaced() {
 void Session::Close() {
     if (timers_.settle.Enabled()) {
         KeepNow();
+    }
+    // A file still held is not waited for any longer.
+    timers_.settle.SetEnabled(false);
+    if (memory_ != nullptr) {
+        memory_->Close(StateNow());
     }
     timers_.mob.SetEnabled(false);
     timers_.pause.SetEnabled(false);

@@ -35,6 +35,10 @@ class SessionView : public TrainerView {
 public:
     // Puts the settings' values in their boxes, reporting no change back.
     virtual void ShowSettings(const Settings& settings) = 0;
+    // What the player is told of the settings file where they look without being stopped
+    // (StateMemory::Notice): the main window's caption, and the whole of it in the tip
+    // that window shows when pointed at; an empty `detail` takes the tip away.
+    virtual void ShowFileNotice(const std::string& caption, const std::string& detail) = 0;
 };
 
 // One of the program's windows, for what happens to it alone.
@@ -106,7 +110,8 @@ public:
     void ShowOn(SessionDesktop& desktop);
     // ShowOn, with the settings and the windows' places kept in `memory` from now on,
     // having first been taken from what the last run left there. Without this call the
-    // session remembers nothing.
+    // session remembers nothing. A file another program holds is tried again on the
+    // settle timer until it can be read, and taken then (StateMemory::RecallHeld).
     void Remember(StateMemory& memory, SessionDesktop& desktop);
 
     // The main window was first shown (a program started minimized: first restored). The
@@ -140,7 +145,8 @@ public:
     // anywhere on its way.
     void WindowShown(ProgramWindow window);
     // The program is about to end (its main window closed, the user logging off): a
-    // change still waiting to be kept is kept.
+    // change still waiting to be kept is kept; a file another program still holds is
+    // left as it is.
     void Close();
 
     // The timers' ticks; a precision timer's with the grid instant it was due.
@@ -173,6 +179,9 @@ public:
 
 private:
     void Recall();
+    void TakeRecalled(const RememberedState& state);
+    void ShowFileNotice();
+    RememberedState StateNow() const;
     void PlaceChosen();
     void TakeUsersPlaces();
     void KeepNow();
@@ -196,6 +205,7 @@ private:
     // The user maximized or restored the history, in this run or an earlier one.
     bool historyMaximizedChosen_ = false;
     std::string saveFolder_;
+    std::string fileNoticeShown_;
     WindowPlaces shown_;
     // Where the session itself last put them.
     WindowPlaces asked_;

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <windowsx.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 namespace {
 
@@ -111,6 +113,40 @@ MainWindow::~MainWindow() {
     if (keys_ != nullptr) {
         DestroyAcceleratorTable(keys_);
     }
+    if (noticeTip_ != nullptr) {
+        DestroyWindow(noticeTip_);
+    }
+}
+
+void MainWindow::ShowFileNotice(const std::string& caption, const std::string& detail) {
+    SetWindowTextW(Handle(), Widen(caption).c_str());
+    if (noticeTip_ != nullptr) {
+        DestroyWindow(noticeTip_);
+        noticeTip_ = nullptr;
+    }
+    if (detail.empty()) {
+        return;
+    }
+    // Owned by no window, like the cure button's hint: an owned topmost window would
+    // make its owner topmost for good.
+    noticeTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (noticeTip_ == nullptr) {
+        return; // the caption still tells
+    }
+    std::wstring text = Widen(detail);
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+    tool.lpszText = text.data();
+    // A path is long: the tip breaks its lines rather than run off the screen.
+    SendMessageW(noticeTip_, TTM_SETMAXTIPWIDTH, 0, Scaled(400));
+    SendMessageW(noticeTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Shown long enough to read a path.
+    SendMessageW(noticeTip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
 }
 
 bool MainWindow::TranslateKey(MSG& message) {

@@ -48,6 +48,9 @@ public:
     const RECT& RestorePlace() const { return restorePlace_; }
     // Puts the four settings' values in their boxes, reporting no change.
     void ShowSettings(const trainer::Settings& settings);
+    // A notice about the settings file: the caption, and `detail` in the tip the window
+    // shows when pointed at (none when empty).
+    void ShowFileNotice(const std::string& caption, const std::string& detail);
 
     void ShowResult(const std::string& caption, bool visible);
     void ShowStatistics(const std::vector<std::string>& lines);
@@ -92,4 +95,5 @@ private:
     RECT restorePlace_{};
     std::vector<LaidControl> layout_;
     HACCEL keys_ = nullptr;
+    HWND noticeTip_ = nullptr;
 };

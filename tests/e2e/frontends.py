@@ -141,10 +141,10 @@ class WineFrontend:
             raise AssertionError(f"no single user's AppData\\Roaming in {users}: {roaming}")
         return os.path.join(roaming[0], "cure-trainer", "cure-trainer.ini")
 
-    def hold_file_command(self, path):
+    def hold_file_command(self, path, milliseconds=60000):
         """A helper that holds the file at `path` open with no sharing until it is ended
-        (a minute at most), printing "held" once it does."""
-        return ["wine", self.hold_helper, "Z:" + path.replace("/", "\\"), "60000"]
+        or the time has passed (a minute by default), printing "held" once it does."""
+        return ["wine", self.hold_helper, "Z:" + path.replace("/", "\\"), str(milliseconds)]
 
     def forget_clipboard(self):
         """Empties the clipboard, which Wine keeps after the program that copied ends."""

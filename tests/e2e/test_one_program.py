@@ -5,6 +5,7 @@ import configparser
 import os
 import signal
 import subprocess
+import time
 import types
 
 from harness import TrainerTestCase, frontends_only
@@ -152,17 +153,17 @@ class SettingsNeverLost(TrainerTestCase):
                          {"Pause": None, "MobCast": None, "CharCast": "3.5", "Reuse": "2.6"})
 
     @frontends_only("win32", reason="only Windows lets a program hold a file with no sharing")
-    def test_a_file_held_at_start_is_kept_aside_and_not_written_over(self):
+    def test_a_file_held_for_5_s_at_start_keeps_its_values_and_is_not_renamed(self):
         frontend = self.session.frontend
         frontend.fresh_settings(self.session.desktop)
         path = frontend.settings_file({})
         os.makedirs(os.path.dirname(path))
-        original = b"[Settings]\r\nPause=7\r\nCharCast=2.5\r\n"
+        original = b"; mine\r\n[Settings]\r\nPause=7\r\nCharCast=2.5\r\n"
         with open(path, "wb") as file:
             file.write(original)
 
         holder = self.session.desktop.spawn(
-            frontend.hold_file_command(path), log_name=f"{self.stem()}-holder.log",
+            frontend.hold_file_command(path, 5000), log_name=f"{self.stem()}-holder.log",
             extra_env=frontend.environment())
         self.addCleanup(self.session.desktop.forget, holder)
         holder_log = os.path.join(self.session.desktop.log_dir, f"{self.stem()}-holder.log")
@@ -170,16 +171,23 @@ class SettingsNeverLost(TrainerTestCase):
                    "the helper to hold the file", lambda said: b"held" in said)
 
         trainer = self.start_trainer(settings_of=types.SimpleNamespace(settings_env={}))
-        self.session.desktop.forget(holder)
-        self.assertEqual(open(path, "rb").read(), original, "nothing written yet")
+        self.assertIsNone(holder.poll(), "the program started while the file was held")
+        self.assertEqual(open(path, "rb").read(), original, "nothing written over a held file")
+        self.assertFalse(os.path.exists(path + ".unreadable"))
+        wait_until(holder.poll, 15.0, "the helper to let go", lambda code: code is not None)
+        # The program tries again every few tenths of a second: a step taken before it has
+        # read the file would be the player's own and win over the file's.
+        time.sleep(2.0)
 
+        # One large step from the file's 2.5 s; from the starting 0.5 s it would make 1.5 s.
         trainer.click_control(CHAR_CAST_EDIT)
         self.xt.press_keys("Page_Up")
         wait_until(lambda: stored_settings(path)["CharCast"], STATE_TIMEOUT,
-                   "the step to be written", lambda cast: cast == "1.5")
-        with open(path + ".unreadable", "rb") as kept:
-            self.assertEqual(kept.read(), original)
+                   "the step to be written", lambda cast: cast == "3.5")
+        self.assertEqual(stored_settings(path)["Pause"], "7")
+        self.assertTrue(open(path, "rb").read().startswith(b"; mine\r\n"))
+        self.assertFalse(os.path.exists(path + ".unreadable"), "a held file is never put aside")
         log = open(os.path.join(self.session.desktop.log_dir,
                                 f"{self.stem()}-program.log"), "rb").read().decode("utf-8")
-        self.assertEqual(log.count("cannot be read"), 1, log)
-        self.assertEqual(log.count("kept aside as"), 1, log)
+        self.assertEqual(log.count("held by another program"), 1, log)
+        self.assertNotIn("kept aside", log)

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -147,6 +148,15 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
             EXPECT_EQ(used.Reuse, c.settings.reuse);
             EXPECT_EQ(program.MobBar().geometry(), c.mobBar);
             EXPECT_FALSE(controls.repeatBox.isChecked()) << "the mob never starts by itself";
+            // A file going aside is told where the player looks, not only on standard
+            // error, which a player who started the program from a menu never sees.
+            const bool goesAside = std::ranges::any_of(
+                said, [](const std::string& line) { return line.ends_with("is written"); });
+            EXPECT_EQ(program.Main().windowTitle().toStdString(),
+                      goesAside ? "Настройки прочитаны не полностью — Тренажер ворнеля"
+                                : "Тренажер ворнеля");
+            EXPECT_EQ(program.Main().toolTip().contains(QStringLiteral("«.unreadable»")), goesAside)
+                << program.Main().toolTip().toStdString();
 
             // A step is kept at once; every other setting reads back as the program uses
             // it, the file's own set right, the others never written.

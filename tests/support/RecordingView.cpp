@@ -7,6 +7,11 @@ void RecordingView::ShowSettings(const trainer::Settings& settings) {
     SettingsShown = settings;
 }
 
+void RecordingView::ShowFileNotice(const std::string& caption, const std::string& detail) {
+    Caption = caption;
+    FileNotice = detail;
+}
+
 void RecordingView::ShowResult(const std::string& caption, bool visible) {
     ResultCaption = caption;
     ResultVisible = visible;

@@ -111,6 +111,104 @@ TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindo
     EXPECT_EQ(file.saves, 0) << "recalling writes nothing";
 }
 
+const FileRead kHeld{FileRead::Outcome::Busy, {}, "The process cannot access the file"};
+
+// A virus scanner or a backup holds the file for 5 s at the start: the run starts at once
+// with the starting values, and takes the file's own once it can be read, with whatever
+// the player changed meanwhile on top. Nothing is kept aside, and nothing is written but
+// what the player changed.
+TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnTop) {
+    struct Case {
+        const char* name;
+        bool playerSetsPause; // to 9, two seconds into the hold
+        int pause;
+        int saves;
+    };
+    const Case cases[] = {
+        {"the player changed nothing meanwhile", false, 7, 0},
+        {"the player set the pause meanwhile", true, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedTrainer caseSim;
+        FakeDesktop caseDesktop;
+        sim::FakeSettingsFile caseFile;
+        caseFile.stored = {{"Settings/Pause", "7"}, {"Settings/MobCast", "8.5"},
+                           {"MobBar/Left", "100"},  {"MobBar/Top", "120"},
+                           {"MobBar/Width", "300"}, {"MobBar/Height", "30"}};
+        caseFile.reads = {kHeld};
+        std::vector<std::string> caseSaid;
+        StateMemory caseMemory(caseFile,
+                               [&](const std::string& line) { caseSaid.push_back(line); });
+        caseSim.session.Remember(caseMemory, caseDesktop);
+        caseSim.session.Start();
+
+        EXPECT_EQ(caseSim.view.SettingsShown.Pause, 3) << "the start waits for nothing";
+        EXPECT_EQ(caseDesktop.places.MobBar, kDesignState.MobBar);
+        caseSim.AdvanceBy(2000);
+        if (c.playerSetsPause) {
+            caseSim.session.SetPause(9);
+        }
+        caseSim.AdvanceBy(3000);
+        EXPECT_EQ(caseFile.saves, 0) << "nothing is written over a held file";
+        EXPECT_EQ(caseSim.session.Training().CurrentSettings().Pause, c.playerSetsPause ? 9 : 3);
+
+        caseFile.reads.clear(); // the other program lets go
+        caseSim.AdvanceBy(design::kSettleMs);
+        EXPECT_EQ(caseSim.view.SettingsShown.Pause, c.pause);
+        EXPECT_EQ(caseSim.session.Training().CurrentSettings().Pause, c.pause);
+        EXPECT_EQ(caseSim.view.SettingsShown.MobCast, 8.5) << "the file's";
+        EXPECT_EQ(caseSim.session.Training().CurrentSettings().MobCast, 8.5);
+        EXPECT_EQ(caseDesktop.places.MobBar, (PixelRect{100, 120, 300, 30})) << "the file's";
+        EXPECT_EQ(caseFile.saves, c.saves);
+        EXPECT_EQ(caseFile.stored["Settings/Pause"], std::to_string(c.pause));
+        EXPECT_EQ(caseFile.stored["Settings/MobCast"], "8.5");
+        EXPECT_TRUE(caseFile.movedTo.empty()) << "a held file is not an unreadable one";
+        EXPECT_EQ(caseSaid.size(), 1U) << "that it was held, once";
+
+        caseSim.AdvanceBy(10 * design::kSettleMs);
+        caseSim.session.Close();
+        EXPECT_EQ(caseFile.saves, c.saves) << "nothing more to write";
+        EXPECT_EQ(caseSim.view.FileNotice, "");
+    }
+}
+
+TEST_F(SessionMemory, AFileHeldToTheEndIsNotWrittenOver) {
+    file.stored = {{"Settings/Pause", "7"}};
+    file.reads = {kHeld};
+    Remember();
+    sim.session.SetPause(9);
+    desktop.places.MobBar.Left = 40;
+    sim.session.WindowMoved();
+    sim.AdvanceBy(60000);
+    sim.session.Close();
+
+    EXPECT_EQ(file.saves, 0);
+    EXPECT_TRUE(file.movedTo.empty());
+    EXPECT_EQ(file.stored["Settings/Pause"], "7");
+    ASSERT_EQ(said.size(), 2U);
+    EXPECT_EQ(said[1], "C:\\cure-trainer.ini: still held by another program; nothing is "
+                       "written over it, and what changed in this run is lost");
+    EXPECT_FALSE(sim.tSettle.Enabled()) << "no wait outlives the run";
+}
+
+// The player, who sees no standard error on Windows, is told in the main window's caption
+// that the file went aside, and where, in its tip.
+TEST_F(SessionMemory, AFileKeptAsideIsToldInTheMainWindowsCaption) {
+    file.reads = {{FileRead::Outcome::Read, "[Settings]\nPause=7\nno setting at all\n", {}}};
+    Remember();
+    EXPECT_EQ(sim.view.Caption, "Настройки прочитаны не полностью — Тренажер ворнеля");
+    EXPECT_NE(sim.view.FileNotice.find("«.unreadable»"), std::string::npos) << sim.view.FileNotice;
+
+    sim.session.SetPause(9);
+    sim.AdvanceBy(design::kSettleMs);
+    ASSERT_EQ(file.movedTo, std::vector<std::string>{".unreadable"});
+    EXPECT_NE(sim.view.FileNotice.find("сохранён как «C:\\cure-trainer.ini.unreadable»"),
+              std::string::npos)
+        << sim.view.FileNotice;
+    EXPECT_EQ(sim.view.Caption, "Настройки прочитаны не полностью — Тренажер ворнеля");
+}
+
 // A held spin button steps ten times a second: the value is written once, when it has
 // stood still for the settle time, not at each step.
 TEST_F(SessionMemory, KeepsAHeldStepOnceTheValueHasStoodStill) {

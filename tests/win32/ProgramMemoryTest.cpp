@@ -4,6 +4,7 @@
 // keeps there, through Windows' own file and profile functions.
 #include "win32/ProgramMemory.h"
 
+#include "HeldFile.h"
 #include "TemporaryFolder.h"
 #include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 #include <windows.h>
 
@@ -297,80 +297,40 @@ TEST_F(SettingsFolder, FilesNamedLikeANewOneAreNeitherReadNorTouched) {
     EXPECT_EQ(Stored(path + L".~1.tmp"), std::optional<std::string>("[Settings]\r\nPau"));
 }
 
-// Another program (a virus scanner, a backup tool) holds the file open with no sharing
-// for as long as `heldMs`, from before the program reads it.
-class HeldFile {
-public:
-    HeldFile(const std::wstring& path, DWORD heldMs)
-        : file_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)),
-          letGo_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), holder_([this, heldMs] {
-              WaitForSingleObject(letGo_, heldMs);
-              LetGo();
-          }) {}
-    ~HeldFile() {
-        LetGo();
-        holder_.join();
-        CloseHandle(letGo_);
-    }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-
-    bool Held() const { return file_ != INVALID_HANDLE_VALUE; }
-    // The file is free when this returns.
-    void LetGo() {
-        SetEvent(letGo_);
-        if (HANDLE file = InterlockedExchangePointer(&file_, INVALID_HANDLE_VALUE);
-            file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
-        }
-    }
-
-private:
-    HANDLE file_;
-    HANDLE letGo_;
-    std::thread holder_;
-};
-
-TEST_F(SettingsFolder, AFileHeldForAMomentIsReadOnceItIsFree) {
+// A virus scanner or a backup at logon holds the file: the program starts with the
+// starting values at once, writes nothing over the file and never puts it aside, and
+// takes it once free, with the player's changes of the meantime on top.
+TEST_F(SettingsFolder, AFileHeldAtTheStartIsTakenOnceFreeAndNeverPutAside) {
     const std::wstring path = In(L"cure-trainer.ini");
-    Store(path, "[Settings]\r\nPause=7\r\n");
-    const HeldFile held(path, 300);
-    ASSERT_TRUE(held.Held());
-    const Recalled recalled = Recall(path);
-    EXPECT_EQ(recalled.state.Pause, 7);
-    EXPECT_TRUE(recalled.said.empty()) << recalled.said.front();
-}
-
-TEST_F(SettingsFolder, AFileHeldAllAlongIsKeptAsideOnceFreeAndNeverWrittenOver) {
-    const std::wstring path = In(L"cure-trainer.ini");
-    const std::string old = "[Settings]\r\nPause=7\r\n";
+    const std::string old = "; mine\r\n[Settings]\r\nPause=7\r\nCharCast=2.5\r\n";
     Store(path, old);
     HeldFile held(path, 60000);
     ASSERT_TRUE(held.Held());
     std::vector<std::string> said;
     ProgramMemory memory(path, [&said](const std::string& line) { said.push_back(line); });
-    EXPECT_EQ(memory.Memory().Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
+    trainer::StateMemory& state = memory.Memory();
+    EXPECT_EQ(state.Recall(kDesign, WholeWindowsGrabbed(), kScreens), kDesign);
     ASSERT_EQ(said.size(), 1U);
-    EXPECT_EQ(said[0], Narrow(path) + ": cannot be read (" +
+    EXPECT_EQ(said[0], Narrow(path) + ": held by another program (" +
                            SystemErrorText(ERROR_SHARING_VIOLATION) +
-                           "); the starting values are used; the file is kept aside before the "
-                           "first change is written");
+                           "); the starting values are used until it can be read, and nothing "
+                           "is written over it meanwhile");
 
-    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 8; }));
-    EXPECT_FALSE(Stored(path + L".unreadable")) << "still held: not moved";
-    ASSERT_EQ(said.size(), 2U);
-    EXPECT_TRUE(said[1].starts_with(Narrow(path) + ": cannot be written (the file that could not "
-                                                   "be read is not written over"))
-        << said[1];
-
+    const trainer::RememberedState stepped = With([](trainer::RememberedState& s) { s.Pause = 8; });
+    state.Keep(stepped);
+    EXPECT_FALSE(state.RecallHeld(stepped, WholeWindowsGrabbed(), kScreens)) << "still held";
     held.LetGo();
-    memory.Memory().Keep(With([](trainer::RememberedState& s) { s.Pause = 9; }));
-    EXPECT_EQ(Stored(path + L".unreadable"), old);
-    EXPECT_EQ(Recall(path).state.Pause, 9);
-    ASSERT_EQ(said.size(), 3U);
-    EXPECT_EQ(said[2], Narrow(path) + ": kept aside as " + Narrow(path) +
-                           ".unreadable; a new file is written in its place");
+    EXPECT_EQ(Stored(path), old) << "nothing written over it while held";
+
+    const std::optional<trainer::RememberedState> taken =
+        state.RecallHeld(stepped, WholeWindowsGrabbed(), kScreens);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Pause, 8) << "the player's";
+    EXPECT_EQ(taken->CharCast, 2.5) << "the file's";
+    state.Keep(*taken);
+    EXPECT_EQ(Stored(path), "; mine\r\n[Settings]\r\nPause=8\r\nCharCast=2.5\r\n");
+    EXPECT_FALSE(Stored(path + L".unreadable"));
+    EXPECT_EQ(said.size(), 1U);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program keeps what the user changes once the change has ended, and at its end.
+#include "HeldFile.h"
 #include "TemporaryFolder.h"
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/SettingsText.h"
@@ -172,6 +173,43 @@ TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
     DeliverPosted();
     EXPECT_EQ(Stored(path, "HistoryWindow/Top"), "120") << "a maximize keeps the place";
     EXPECT_EQ(Stored(path, "HistoryWindow/Height"), "400");
+}
+
+// A virus scanner or a backup at logon holds the file for 5 s as the program starts: the
+// program starts with the starting values, writes nothing over the file and never renames
+// it, and takes its values once it is free.
+TEST(RememberedProgram, AFileHeldAtTheStartIsTakenOnceFreeAndNotRenamed) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring path = folder.In(L"cure-trainer.ini");
+    const std::string old = "; mine\r\n[Settings]\r\nPause=7\r\n";
+    ASSERT_TRUE(StoreFile(path, old));
+    const ULONGLONG heldSince = GetTickCount64();
+    const HeldFile held(path, 5000);
+    ASSERT_TRUE(held.Held());
+    {
+        Program program(SW_SHOWNORMAL, path);
+        const std::vector<HWND> mains = WindowsOfClass(L"CureTrainerMain");
+        ASSERT_EQ(mains.size(), 1U);
+        const HWND main = mains[0];
+        ShowWindow(main, SW_SHOWNORMAL);
+        // Well past the hold and a few of the program's tries after it.
+        while (GetTickCount64() - heldSince < 6500) {
+            DeliverPosted();
+            Sleep(20);
+        }
+        EXPECT_EQ(StoredFile(path), old) << "nothing to write: the player did nothing";
+        EXPECT_FALSE(StoredFile(path + L".unreadable"));
+
+        // One step up from the file's pause, not from the starting 3.
+        const HWND pauseEdit = FindWindowExW(main, nullptr, L"CureTrainerSpinEdit", nullptr);
+        ASSERT_NE(pauseEdit, nullptr);
+        SendMessageW(pauseEdit, WM_KEYDOWN, VK_UP, 0);
+        SendMessageW(main, WM_CLOSE, 0, 0);
+        DeliverPosted();
+    }
+    EXPECT_EQ(StoredFile(path), "; mine\r\n[Settings]\r\nPause=8\r\n");
+    EXPECT_FALSE(StoredFile(path + L".unreadable"));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "trainer/memory/SettingsText.h"
 
 #include <set>
-#include <thread>
 #include <utility>
 
 namespace trainer {
@@ -18,7 +17,7 @@ std::string WhyKeptAside(const FileRead& read, const SettingsText& text) {
     if (read.Result == FileRead::Outcome::Folder) {
         return {};
     }
-    if (read.Result == FileRead::Outcome::Busy || read.Result == FileRead::Outcome::Failed) {
+    if (read.Result == FileRead::Outcome::Failed) {
         return "cannot be read (" + read.Problem + "); the starting values are used";
     }
     std::string why;
@@ -64,34 +63,72 @@ SettingsMap Changes(const std::optional<RememberedState>& from, const Remembered
     return changes;
 }
 
+// What the player is told of a file kept aside, in the program's words: that the file
+// went aside is news to a player who never sees the program's standard error.
+std::string NotReadWhole(const std::string& path) {
+    return "Файл настроек «" + path +
+           "» прочитан не полностью: вместо непрочитанного взяты начальные значения. ";
+}
+
+std::string NotKeptAside(const std::string& path) {
+    return NotReadWhole(path) + "Отложить прежний файл не удалось, поэтому он не "
+                                "перезаписывается, а изменённые настройки не запоминаются.";
+}
+
 } // namespace
 
 std::string KeptAsideSuffix(int attempt) {
     return attempt <= 1 ? ".unreadable" : ".unreadable-" + std::to_string(attempt);
 }
 
-StateMemory::StateMemory(SettingsFile& file, Report report, Pause pause)
-    : file_(file), report_(std::move(report)), pause_(std::move(pause)) {}
-
-void StateMemory::SleepFor(std::chrono::milliseconds time) {
-    std::this_thread::sleep_for(time);
-}
-
-FileRead StateMemory::ReadPatiently() {
-    FileRead read = file_.ReadAtMost(kLargestSettingsFile + 1);
-    for (auto waited = std::chrono::milliseconds(0);
-         read.Result == FileRead::Outcome::Busy && waited < kBusyFilePatience;
-         waited += kBusyFileRetryPause) {
-        pause_(kBusyFileRetryPause);
-        read = file_.ReadAtMost(kLargestSettingsFile + 1);
-    }
-    return read;
-}
+StateMemory::StateMemory(SettingsFile& file, Report report)
+    : file_(file), report_(std::move(report)) {}
 
 RememberedState StateMemory::Recall(const RememberedState& defaults, const WindowsKeeping& windows,
                                     std::span<const PixelRect> screens) {
+    defaults_ = defaults;
+    const FileRead read = file_.ReadAtMost(kLargestSettingsFile + 1);
+    held_ = read.Result == FileRead::Outcome::Busy;
+    if (held_) {
+        // Neither written nor read until it can be: kept_ stays empty. The run starts as
+        // with no file at all.
+        report_(file_.ShownPath() + ": held by another program (" + read.Problem +
+                "); the starting values are used until it can be read, and nothing is "
+                "written over it meanwhile");
+        startedWith_ =
+            ReadRememberedState(SettingsValues(), file_.ShownPath(), defaults, windows, screens)
+                .State;
+        return startedWith_;
+    }
+    return Take(read, windows, screens);
+}
+
+std::optional<RememberedState> StateMemory::RecallHeld(const RememberedState& now,
+                                                       const WindowsKeeping& windows,
+                                                       std::span<const PixelRect> screens) {
+    const FileRead read = file_.ReadAtMost(kLargestSettingsFile + 1);
+    if (read.Result == FileRead::Outcome::Busy) {
+        return std::nullopt;
+    }
+    held_ = false;
+    const RememberedState fromFile = Take(read, windows, screens);
+    const SettingsMap playersChanges = Changes(startedWith_, now);
+    if (playersChanges.empty()) {
+        return fromFile;
+    }
+    SettingsValues merged;
+    WriteRememberedState(merged, fromFile);
+    for (const auto& [key, text] : playersChanges) {
+        merged.Write(key, text);
+    }
+    // Every value here has passed its rule already, the file's at Take, the player's
+    // in the boxes: the rules' notices would only repeat them.
+    return ReadRememberedState(merged, file_.ShownPath(), fromFile, windows, screens).State;
+}
+
+RememberedState StateMemory::Take(const FileRead& read, const WindowsKeeping& windows,
+                                  std::span<const PixelRect> screens) {
     const std::string path = file_.ShownPath();
-    const FileRead read = ReadPatiently();
     const SettingsText text =
         read.Result == FileRead::Outcome::Read ? ParseSettingsText(read.Bytes) : SettingsText{};
     if (read.Result == FileRead::Outcome::Folder) {
@@ -100,9 +137,11 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
     if (const std::string why = WhyKeptAside(read, text); !why.empty()) {
         keepAside_ = true;
         report_(path + ": " + why + "; the file is kept aside before the first change is written");
+        notice_ = NotReadWhole(path) + "Перед первой записью настроек он будет сохранён рядом, "
+                                       "под именем с окончанием «.unreadable».";
     }
     const RememberedRead remembered =
-        ReadRememberedState(SettingsValues(text.Values), path, defaults, windows, screens);
+        ReadRememberedState(SettingsValues(text.Values), path, defaults_, windows, screens);
     for (const std::string& notice : remembered.Notices) {
         report_(notice);
     }
@@ -110,7 +149,7 @@ RememberedState StateMemory::Recall(const RememberedState& defaults, const Windo
     // A file that goes aside leaves what could be read of it for the new one: the values
     // that are not the starting ones. Nothing else of the program's is written until it
     // changes, so a value the player never set stays out of the file.
-    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults, *kept_), file_.LineEnd())
+    text_ = keepAside_ ? UpdatedSettingsText({}, Changes(defaults_, *kept_), file_.LineEnd())
                        : text.Text;
     // A setting the file holds otherwise than the program uses it (one that failed its
     // rule, or an older version's form) is set right with the first write.
@@ -137,24 +176,31 @@ std::string StateMemory::KeepAside() {
         case MoveAside::Moved:
             report_(file_.ShownPath() + ": kept aside as " + file_.ShownPath() + suffix +
                     "; a new file is written in its place");
-            [[fallthrough]];
+            notice_ = NotReadWhole(file_.ShownPath()) + "Прежний файл сохранён как «" +
+                      file_.ShownPath() + suffix + "».";
+            keepAside_ = false;
+            return {};
         case MoveAside::Gone:
+            // Whoever took it away, there is nothing of it left to tell of.
+            notice_.clear();
             keepAside_ = false;
             return {};
         case MoveAside::NameTaken:
             continue;
         case MoveAside::Failed:
+            notice_ = NotKeptAside(file_.ShownPath());
             return "the file that could not be read is not written over, and it cannot be "
                    "kept aside: " +
                    problem;
         }
     }
+    notice_ = NotKeptAside(file_.ShownPath());
     return "the file that could not be read is not written over, and every name to keep it "
            "aside under is taken";
 }
 
 void StateMemory::Keep(const RememberedState& state) {
-    if (kept_ == state) {
+    if (held_ || kept_ == state) {
         return;
     }
     if (std::string problem = KeepAside(); !problem.empty()) {
@@ -179,6 +225,14 @@ void StateMemory::Keep(const RememberedState& state) {
     kept_ = state;
     settingsToSetRight_.clear();
     writeFailureReported_ = false;
+}
+
+void StateMemory::Close(const RememberedState& state) {
+    if (held_) {
+        report_(file_.ShownPath() + ": still held by another program; nothing is written over it" +
+                (Changes(startedWith_, state).empty() ? std::string()
+                                                      : ", and what changed in this run is lost"));
+    }
 }
 
 void StateMemory::ReportWriteFailure(const std::string& problem) {

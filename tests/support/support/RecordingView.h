@@ -13,12 +13,15 @@ namespace trainer::sim {
 class RecordingView final : public SessionView {
 public:
     void ShowSettings(const trainer::Settings& settings) override;
+    void ShowFileNotice(const std::string& caption, const std::string& detail) override;
     void ShowResult(const std::string& caption, bool visible) override;
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
 
     trainer::Settings SettingsShown;
+    std::string Caption;
+    std::string FileNotice;
     std::string ResultCaption;
     bool ResultVisible = false;
     std::vector<std::string> Statistics;

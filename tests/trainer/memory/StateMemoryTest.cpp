@@ -38,9 +38,7 @@ protected:
 
     FakeSettingsFile file;
     std::vector<std::string> said;
-    std::chrono::milliseconds waited{0};
-    StateMemory memory{file, [this](const std::string& line) { said.push_back(line); },
-                       [this](std::chrono::milliseconds time) { waited += time; }};
+    StateMemory memory{file, [this](const std::string& line) { said.push_back(line); }};
 };
 
 // Every way the program may find its file: what it reads, what it says, whether the
@@ -63,23 +61,15 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
         int pause; // recalled
         double mobCast;
         std::vector<std::string> saidAtRecall;
-        std::chrono::milliseconds waited;
         std::vector<std::string> saidAtFirstChange; // and where the old file went
     };
     const Case cases[] = {
-        {"no file: the first run", {{Outcome::Missing, {}, {}}}, 3, 6.0, {}, {}, {}},
-        {"a readable file",
-         {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")},
-         7,
-         9.5,
-         {},
-         {},
-         {}},
+        {"no file: the first run", {{Outcome::Missing, {}, {}}}, 3, 6.0, {}, {}},
+        {"a readable file", {Holding("[Settings]\r\nPause=7\r\nMobCast=9.5\r\n")}, 7, 9.5, {}, {}},
         {"an older file with decimal commas and other names' case",
          {Holding("[settings]\nPAUSE=7\nMobCast=9,5\n")},
          7,
          9.5,
-         {},
          {},
          {}},
         {"a file in UTF-16, as Notepad saves it",
@@ -89,7 +79,6 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
          7,
          6.0,
          {},
-         {},
          {}},
         {"a file that cannot be read",
          {{Outcome::Failed, {}, "Access is denied."}},
@@ -98,32 +87,14 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
          {"C:\\cure-trainer.ini: cannot be read (Access is denied.); the starting values are "
           "used" +
           keepAside},
-         {},
-         {keptAside}},
-        {"a file held by another program for a moment",
-         {kHeldByAnother, kHeldByAnother, kHeldByAnother, Holding("[Settings]\nPause=7\n")},
-         7,
-         6.0,
-         {},
-         std::chrono::milliseconds(150),
-         {}},
-        {"a file held by another program all along",
-         {kHeldByAnother},
-         3,
-         6.0,
-         {"C:\\cure-trainer.ini: cannot be read (The process cannot access the file); the "
-          "starting values are used" +
-          keepAside},
-         kBusyFilePatience,
          {keptAside}},
         {"a folder where the file should be",
          {{Outcome::Folder, {}, {}}},
          3,
          6.0,
          {"C:\\cure-trainer.ini: cannot be read (it is a folder); the starting values are used"},
-         {},
          {}},
-        {"random bytes", {Holding(random)}, 3, 6.0, {}, {}, {keptAside}},
+        {"random bytes", {Holding(random)}, 3, 6.0, {}, {keptAside}},
         {"a file far larger than any settings file",
          {Holding(oversized)},
          7,
@@ -131,7 +102,6 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
          {"C:\\cure-trainer.ini: is larger than any settings file (over 65536 bytes); only its "
           "first lines are read" +
           keepAside},
-         {},
          {keptAside}},
         {"good values among garbage",
          {Holding("[Settings]\nPause=7\nthis is no setting\n[MobBar\nMobCast=9.5\n")},
@@ -140,7 +110,6 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
          {"C:\\cure-trainer.ini: holds 2 lines that are not a setting; only what could be read "
           "of it is used" +
           keepAside},
-         {},
          {keptAside}},
     };
     for (const Case& c : cases) {
@@ -148,10 +117,8 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
         FakeSettingsFile caseFile;
         caseFile.reads.assign(c.reads.begin(), c.reads.end());
         std::vector<std::string> caseSaid;
-        std::chrono::milliseconds caseWaited{0};
-        StateMemory caseMemory(
-            caseFile, [&](const std::string& line) { caseSaid.push_back(line); },
-            [&](std::chrono::milliseconds time) { caseWaited += time; });
+        StateMemory caseMemory(caseFile,
+                               [&](const std::string& line) { caseSaid.push_back(line); });
 
         const RememberedState recalled = caseMemory.Recall(kDesignState, kWindows, kScreens);
         EXPECT_EQ(recalled.Pause, c.pause);
@@ -163,14 +130,26 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
         } else {
             EXPECT_EQ(caseSaid, c.saidAtRecall);
         }
-        EXPECT_EQ(caseWaited, c.waited);
+        const bool goesAside = !c.saidAtFirstChange.empty();
+        EXPECT_EQ(caseMemory.Notice(),
+                  goesAside ? "Файл настроек «C:\\cure-trainer.ini» прочитан не полностью: "
+                              "вместо непрочитанного взяты начальные значения. Перед первой "
+                              "записью настроек он будет сохранён рядом, под именем с "
+                              "окончанием «.unreadable»."
+                            : "");
 
         caseSaid.clear();
         RememberedState changed = recalled;
         changed.Pause = 8;
         caseMemory.Keep(changed);
         EXPECT_EQ(caseSaid, c.saidAtFirstChange);
-        EXPECT_EQ(caseFile.movedTo.empty(), c.saidAtFirstChange.empty());
+        EXPECT_EQ(caseFile.movedTo.empty(), !goesAside);
+        EXPECT_EQ(caseMemory.Notice(),
+                  goesAside ? "Файл настроек «C:\\cure-trainer.ini» прочитан не полностью: "
+                              "вместо непрочитанного взяты начальные значения. Прежний файл "
+                              "сохранён как «C:\\cure-trainer.ini.unreadable»."
+                            : "")
+            << "the player is told where the old file is";
         // What a next run reads back: the change, and what was read before it.
         FakeSettingsFile next;
         next.reads = {Holding(caseFile.written)};
@@ -189,6 +168,118 @@ TEST_F(StateMemoryTest, EachStoredFileIsReadSaidKeptAsideAndWrittenOver) {
     }
 }
 
+// A file another program holds at the start is neither kept aside nor written while it is
+// held; once it can be read, the player's changes of this run win, key by key (a window
+// as a whole), the file's values are taken for the rest, and only what the file does not
+// hold yet is written into it as it was.
+TEST_F(StateMemoryTest, AHeldFileIsTakenOnceFreeWithThePlayersChangesOnTop) {
+    const std::string stored = "; mine\r\n[Settings]\r\nPause=7\r\nMobCast=9.5\r\n"
+                               "[MobBar]\r\nLeft=100\r\nTop=120\r\nWidth=300\r\nHeight=30\r\n";
+    const PixelRect playersBar{40, 50, 236, 24};
+    struct Case {
+        const char* name;
+        void (*playerChanges)(RememberedState& state, const PixelRect& bar);
+        FileRead once; // what the file holds when it can be read
+        int pause;
+        double mobCast;
+        PixelRect mobBar;
+        const char* written; // empty: nothing written
+    };
+    const Case cases[] = {
+        {"the player changed nothing", [](RememberedState&, const PixelRect&) {}, Holding(stored),
+         7, 9.5, PixelRect{100, 120, 300, 30}, ""},
+        {"the player changed the pause",
+         [](RememberedState& state, const PixelRect&) { state.Pause = 12; }, Holding(stored), 12,
+         9.5, PixelRect{100, 120, 300, 30},
+         "; mine\r\n[Settings]\r\nPause=12\r\nMobCast=9.5\r\n"
+         "[MobBar]\r\nLeft=100\r\nTop=120\r\nWidth=300\r\nHeight=30\r\n"},
+        {"the player moved the mob's bar",
+         [](RememberedState& state, const PixelRect& bar) { state.MobBar = bar; }, Holding(stored),
+         7, 9.5, playersBar,
+         "; mine\r\n[Settings]\r\nPause=7\r\nMobCast=9.5\r\n"
+         "[MobBar]\r\nLeft=40\r\nTop=50\r\nWidth=236\r\nHeight=24\r\n"},
+        {"the player set the pause the file has already",
+         [](RememberedState& state, const PixelRect&) { state.Pause = 7; }, Holding(stored), 7, 9.5,
+         PixelRect{100, 120, 300, 30}, ""},
+        {"the file went meanwhile",
+         [](RememberedState& state, const PixelRect&) { state.Pause = 12; },
+         {Outcome::Missing, {}, {}},
+         12,
+         6.0,
+         kDesignState.MobBar,
+         "[Settings]\r\nPause=12\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSettingsFile caseFile;
+        caseFile.reads = {kHeldByAnother};
+        std::vector<std::string> caseSaid;
+        StateMemory caseMemory(caseFile,
+                               [&](const std::string& line) { caseSaid.push_back(line); });
+
+        RememberedState now = caseMemory.Recall(kDesignState, kWindows, kScreens);
+        EXPECT_EQ(now, kDesignState) << "the starting values, at once";
+        EXPECT_TRUE(caseMemory.Held());
+        EXPECT_EQ(caseSaid, std::vector<std::string>{
+                                "C:\\cure-trainer.ini: held by another program (The process "
+                                "cannot access the file); the starting values are used until it "
+                                "can be read, and nothing is written over it meanwhile"});
+        c.playerChanges(now, playersBar);
+        caseMemory.Keep(now);
+        EXPECT_FALSE(caseMemory.RecallHeld(now, kWindows, kScreens)) << "still held";
+        caseMemory.Keep(now);
+        EXPECT_EQ(caseFile.saves, 0) << "nothing is written over a held file";
+
+        caseFile.reads = {c.once};
+        const std::optional<RememberedState> taken = caseMemory.RecallHeld(now, kWindows, kScreens);
+        ASSERT_TRUE(taken);
+        EXPECT_FALSE(caseMemory.Held());
+        EXPECT_EQ(taken->Pause, c.pause);
+        EXPECT_EQ(taken->MobCast, c.mobCast);
+        EXPECT_EQ(taken->MobBar, c.mobBar);
+        EXPECT_EQ(taken->CharBar, kDesignState.CharBar);
+        caseMemory.Keep(*taken);
+        EXPECT_EQ(caseFile.saves, c.written[0] == '\0' ? 0 : 1);
+        EXPECT_EQ(caseFile.written, c.written);
+        EXPECT_TRUE(caseFile.movedTo.empty()) << "a held file is never kept aside";
+        EXPECT_EQ(caseSaid.size(), 1U);
+        EXPECT_EQ(caseMemory.Notice(), "");
+    }
+}
+
+TEST_F(StateMemoryTest, AFileHeldToTheEndIsNotWrittenAndThatIsSaid) {
+    file.reads = {kHeldByAnother};
+    const RememberedState recalled = Recall();
+    said.clear();
+    memory.Close(recalled);
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "C:\\cure-trainer.ini: still held by another program; nothing is "
+                        "written over it"});
+
+    said.clear();
+    memory.Keep(Stepped(9));
+    memory.Close(Stepped(9));
+    EXPECT_EQ(file.saves, 0);
+    EXPECT_TRUE(file.movedTo.empty());
+    EXPECT_EQ(said, std::vector<std::string>{
+                        "C:\\cure-trainer.ini: still held by another program; nothing is "
+                        "written over it, and what changed in this run is lost"});
+}
+
+// Held at first, then unreadable for good: the usual rules from then on.
+TEST_F(StateMemoryTest, AHeldFileFoundUnreadableOnceFreeGoesAsideAtTheFirstChange) {
+    file.reads = {kHeldByAnother};
+    Recall();
+    file.reads = {Holding("[Settings]\nPause=7\nnot a setting\n")};
+    const std::optional<RememberedState> taken = memory.RecallHeld(Stepped(9), kWindows, kScreens);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Pause, 9);
+    EXPECT_NE(memory.Notice(), "");
+    memory.Keep(*taken);
+    EXPECT_EQ(file.movedTo, std::vector<std::string>{".unreadable"});
+    EXPECT_EQ(file.written, "[Settings]\r\nPause=9\r\n");
+}
+
 TEST_F(StateMemoryTest, AFileKeptAsideEarlierIsNeverWrittenOver) {
     file.reads = {{Outcome::Failed, {}, "Access is denied."}};
     file.taken = {".unreadable", ".unreadable-2"};
@@ -203,7 +294,7 @@ TEST_F(StateMemoryTest, AFileKeptAsideEarlierIsNeverWrittenOver) {
 }
 
 TEST_F(StateMemoryTest, AFileThatCannotBeKeptAsideIsNotWrittenOver) {
-    file.reads = {kHeldByAnother};
+    file.reads = {{Outcome::Failed, {}, "Access is denied."}};
     Recall();
     said.clear();
     file.moveProblem = "The process cannot access the file";
@@ -211,6 +302,10 @@ TEST_F(StateMemoryTest, AFileThatCannotBeKeptAsideIsNotWrittenOver) {
     memory.Keep(Stepped(8));
     memory.Keep(Stepped(9));
     EXPECT_EQ(file.saves, 0);
+    EXPECT_EQ(memory.Notice(), "Файл настроек «C:\\cure-trainer.ini» прочитан не полностью: "
+                               "вместо непрочитанного взяты начальные значения. Отложить "
+                               "прежний файл не удалось, поэтому он не перезаписывается, а "
+                               "изменённые настройки не запоминаются.");
     EXPECT_EQ(said, std::vector<std::string>{
                         "C:\\cure-trainer.ini: cannot be written (the file that could not be "
                         "read is not written over, and it cannot be kept aside: The process "
