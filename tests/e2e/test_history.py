@@ -7,7 +7,7 @@ import re
 
 from harness import TrainerTestCase, frontends_only
 from scaling import scaled_rect
-from trainer_app import WINDOW_TIMEOUT, titled
+from trainer_app import WINDOW_TIMEOUT, copy_statistics, titled
 from waiting import wait_until
 
 SAVE_DIALOG_TITLE = "Сохранить историю снятий"
@@ -17,6 +17,8 @@ STATISTICS_LIST = scaled_rect(260, 28, 309, 157)
 # "Сохранить…" sits in the history window's lower right corner, a margin in from it.
 SAVE_BUTTON_FROM_CORNER = (28, 20)
 STATISTICS_TIMEOUT = 8.0
+# The default lockout is 2.5 s; the rest is for a loaded machine.
+LOCKOUT_TIMEOUT = 10.0
 SAVE_TIMEOUT = 10.0
 EXIT_TIMEOUT = 5.0
 RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
@@ -120,16 +122,18 @@ class RemovalHistory(TrainerTestCase):
         self.assertIn("QtProject.conf", os.listdir(os.path.join(config, "cure-trainer")))
 
     def _cure(self, trainer, expected):
-        """Presses the cure until it casts (its button waits out its lockout), and
-        returns the copied statistics once they show expected."""
-        def press_and_copy():
-            trainer.point_at_cure_button()
-            self.xt.click_here(1)
-            trainer.press_copy()
-            return trainer.clipboard_text()
-        return wait_until(press_and_copy, STATISTICS_TIMEOUT, f"the statistics to show {expected}",
-                          lambda text: text is not None and f"{expected}\r\n" in text,
-                          interval=0.3)
+        """Presses the cure once its button shows it ready, and returns the copied
+        statistics once they show expected.
+
+        Pressed while locked, the button would drag its window, which a loaded machine
+        can keep on the pointer until the next click lands it over the copy button. How
+        long the lockout lasts is for the program's clock, not the test's, to say.
+        """
+        wait_until(trainer.cure_ready, LOCKOUT_TIMEOUT, "the cure button ready to cast")
+        trainer.point_at_cure_button()
+        self.xt.click_here(1)
+        return copy_statistics(trainer, lambda text: f"{expected}\r\n" in text,
+                               STATISTICS_TIMEOUT, f"the statistics to show {expected}")
 
     def _type_into_save_dialog(self, path):
         if self.session.frontend.name == "win32":

@@ -11,6 +11,7 @@ from waiting import sleep_until, wait_until
 
 STATE_TIMEOUT = 5.0
 EXIT_TIMEOUT = 2.0
+ABOVE = "_NET_WM_STATE_ABOVE"
 
 
 class MainWindow(TrainerTestCase):
@@ -63,6 +64,15 @@ class MainWindow(TrainerTestCase):
         # A click before the window manager has given the window back lands on nothing.
         wait_until(self.xt.active_window, STATE_TIMEOUT, "the main window active again",
                    lambda active: active == trainer.windows.main)
+        # Nor is the restore over then: the program shows its bars again and the window
+        # manager takes them in, and a press while it does goes to the desktop, which
+        # takes the focus from every window (seen with openbox, the click never reaching
+        # the program). The bars set above the others, as an active program keeps them,
+        # are the end of it.
+        floating = trainer.windows.floating()
+        wait_until(lambda: {name: ABOVE in self.xt.net_wm_state(w) for name, w in floating.items()},
+                   STATE_TIMEOUT, "the bars back above the others",
+                   lambda above: all(above.values()))
 
         trainer.tick_repeat_box()
         cast_start = time.monotonic()

@@ -3,8 +3,10 @@
 
 from dataclasses import dataclass
 
+from bar_pixels import is_red
 from scaling import scaled_point, scaled_rect
 from waiting import wait_until
+from xtools import Rect
 
 MAIN_TITLE = "Тренажер ворнеля"
 HISTORY_TITLE = "История снятий"
@@ -125,6 +127,13 @@ class Trainer:
     def point_at_cure_button(self):
         origin = self.x.client_rect(self.windows.button)
         self.x.move_pointer(origin.x + CURE_BUTTON_FACE[0], origin.y + CURE_BUTTON_FACE[1])
+
+    def cure_ready(self):
+        """True while the cure button shows that a press casts: its cross is red, where
+        the locked button shows it grey (and a press on it drags the window instead)."""
+        window = self.x.client_rect(self.windows.button)
+        face = self.x.grab(Rect(window.x, window.y, 2 * CURE_BUTTON_FACE[0], window.height))
+        return any(is_red(pixel) for y in range(face.height) for pixel in face.row(y))
 
     def press_copy(self):
         self.click_control(COPY_BUTTON)
