@@ -5,8 +5,8 @@
 
 #include <QVBoxLayout>
 
-CastBarWindow::CastBarWindow(WindowSystem& windowSystem, trainer::CastBar& model,
-                             QPoint position, QSize clientSize, const char* barName)
+CastBarWindow::CastBarWindow(WindowSystem& windowSystem, trainer::CastBar& model, QPoint position,
+                             QSize clientSize, const char* barName)
     : FloatingWindow(windowSystem, position, clientSize, Qt::white),
       bar_(new CastBarWidget(model, &ClientArea())) {
     bar_->setObjectName(QLatin1String(barName));

@@ -8,6 +8,8 @@
 class CharBarWindow final : public CastBarWindow { // TfCharProgressBar
 public:
     CharBarWindow(WindowSystem& windowSystem, trainer::CastBar& model)
-        : CastBarWindow(windowSystem, model, {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
-                        {trainer::design::kCureBarSize.Width, trainer::design::kCureBarSize.Height}, "charBar") {}
+        : CastBarWindow(windowSystem, model,
+                        {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
+                        {trainer::design::kCureBarSize.Width, trainer::design::kCureBarSize.Height},
+                        "charBar") {}
 };

@@ -9,9 +9,10 @@
 #include <QMouseEvent>
 
 CureButtonWindow::CureButtonWindow(WindowSystem& windowSystem)
-    : FloatingWindow(windowSystem, {trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y},
-                     {trainer::design::kCureButtonSize.Width, trainer::design::kCureButtonSize.Height},
-                     QApplication::palette().color(QPalette::Button)) {
+    : FloatingWindow(
+          windowSystem, {trainer::design::kCureButtonPlace.X, trainer::design::kCureButtonPlace.Y},
+          {trainer::design::kCureButtonSize.Width, trainer::design::kCureButtonSize.Height},
+          QApplication::palette().color(QPalette::Button)) {
     const QPixmap picture = CurePicture();
     cureButton_ = new BitmapButton(picture, GreyedPicture(picture), &ClientArea());
     cureButton_->setObjectName(QStringLiteral("cureButton"));

@@ -103,7 +103,8 @@ void FloatingWindow::setVisible(bool visible) {
 }
 
 void FloatingWindow::RaiseAboveMainWindow() {
-    if (QWindow* window = windowHandle(); window != nullptr && !windowSystem_.StacksWindows(*window)) {
+    if (QWindow* window = windowHandle();
+        window != nullptr && !windowSystem_.StacksWindows(*window)) {
         raise();
     }
 }

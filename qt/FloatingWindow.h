@@ -19,8 +19,9 @@ class WindowSystem;
 //
 // Moves and resizes are the window system's own (an X11 window manager, a Wayland
 // compositor) where it takes them and the left button holds them (it ends them when
-// that button comes up); otherwise the window follows the pointer itself. Either begins only once the pointer has moved the platform's
-// drag distance with the button held, so a click, however quick, moves nothing.
+// that button comes up); otherwise the window follows the pointer itself. Either begins only once
+// the pointer has moved the platform's drag distance with the button held, so a click, however
+// quick, moves nothing.
 class FloatingWindow : public QWidget {
     Q_OBJECT
 

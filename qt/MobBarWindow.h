@@ -8,6 +8,8 @@
 class MobBarWindow final : public CastBarWindow { // TfMobProgressBar
 public:
     MobBarWindow(WindowSystem& windowSystem, trainer::CastBar& model)
-        : CastBarWindow(windowSystem, model, {trainer::design::kMobBarPlace.X, trainer::design::kMobBarPlace.Y},
-                        {trainer::design::kMobBarSize.Width, trainer::design::kMobBarSize.Height}, "mobBar") {}
+        : CastBarWindow(windowSystem, model,
+                        {trainer::design::kMobBarPlace.X, trainer::design::kMobBarPlace.Y},
+                        {trainer::design::kMobBarSize.Width, trainer::design::kMobBarSize.Height},
+                        "mobBar") {}
 };

@@ -7,9 +7,8 @@
 #include <QString>
 
 // The application's title: the main window's caption and the exception box's.
-inline const QString kApplicationTitle =
-    QString::fromUtf8(trainer::design::kTitle.data(),
-                      static_cast<qsizetype>(trainer::design::kTitle.size()));
+inline const QString kApplicationTitle = QString::fromUtf8(
+    trainer::design::kTitle.data(), static_cast<qsizetype>(trainer::design::kTitle.size()));
 
 // The face and size of the main window's texts.
 QFont MainWindowFont();

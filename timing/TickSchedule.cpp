@@ -70,10 +70,9 @@ TickSchedule::Step TickSchedule::Next(TickClock::time_point now) {
         // long the run took. A tick the owner dropped or refused within the hand-over lead
         // leaves its own grid point still ahead: that one is not handed over again, or a
         // refusing owner would be asked for it over and over until it is due.
-        nextDue_ = sleptThroughRun
-                       ? lastTick_.due + gridInterval_
-                       : std::max(NextTickAfter(gridStart_, gridInterval_, now),
-                                  lastTick_.due + gridInterval_);
+        nextDue_ = sleptThroughRun ? lastTick_.due + gridInterval_
+                                   : std::max(NextTickAfter(gridStart_, gridInterval_, now),
+                                              lastTick_.due + gridInterval_);
         nextDueKnown_ = true;
     }
     const TickClock::time_point handOverAt = nextDue_ - handOverLead_;

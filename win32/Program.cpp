@@ -171,22 +171,22 @@ trainer::WindowsKeeping Program::Keeping() const {
     const int handleRightMargin = cureWindow.Width - handle.right;
     const int handleBottomMargin = cureWindow.Height - handle.bottom;
     const SIZE cureSmallest = cureButtonWindow_.SmallestSize();
-    return {{1, 1,
-             [captionBottom](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left, place.Top, place.Width, captionBottom};
-             }},
-            FloatingKeeping(mobBarWindow_),
-            FloatingKeeping(charBarWindow_),
-            {cureSmallest.cx, cureSmallest.cy,
-             [handle, handleRightMargin, handleBottomMargin](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
-                                           place.Width - handle.left - handleRightMargin,
-                                           place.Height - handle.top - handleBottomMargin};
-             }},
-            {1, 1, [historyCaptionBottom](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left, place.Top, place.Width,
-                                           historyCaptionBottom};
-             }}};
+    return {
+        {1, 1,
+         [captionBottom](const trainer::PixelRect& place) {
+             return trainer::PixelRect{place.Left, place.Top, place.Width, captionBottom};
+         }},
+        FloatingKeeping(mobBarWindow_),
+        FloatingKeeping(charBarWindow_),
+        {cureSmallest.cx, cureSmallest.cy,
+         [handle, handleRightMargin, handleBottomMargin](const trainer::PixelRect& place) {
+             return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
+                                       place.Width - handle.left - handleRightMargin,
+                                       place.Height - handle.top - handleBottomMargin};
+         }},
+        {1, 1, [historyCaptionBottom](const trainer::PixelRect& place) {
+             return trainer::PixelRect{place.Left, place.Top, place.Width, historyCaptionBottom};
+         }}};
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {

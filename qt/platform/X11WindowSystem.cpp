@@ -64,11 +64,13 @@ X11WindowSystem::X11WindowSystem(xcb_connection_t& connection)
 }
 
 X11WindowSystem::Atoms X11WindowSystem::InternAtoms(xcb_connection_t& connection) {
-    constexpr std::array<const char*, 7> names{
-        "_NET_SUPPORTING_WM_CHECK",    "_NET_SUPPORTED",
-        "_NET_WM_MOVERESIZE",          "_NET_WM_WINDOW_TYPE",
-        "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY",
-        "_MOTIF_WM_HINTS"};
+    constexpr std::array<const char*, 7> names{"_NET_SUPPORTING_WM_CHECK",
+                                               "_NET_SUPPORTED",
+                                               "_NET_WM_MOVERESIZE",
+                                               "_NET_WM_WINDOW_TYPE",
+                                               "_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                               "_NET_WM_WINDOW_TYPE_UTILITY",
+                                               "_MOTIF_WM_HINTS"};
     // All asked at once, then all answers awaited: one round trip.
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -86,10 +88,10 @@ X11WindowSystem::Atoms X11WindowSystem::InternAtoms(xcb_connection_t& connection
 
 std::optional<xcb_window_t> X11WindowSystem::RootOf(const QWindow& window) const {
     xcb_generic_error_t* error = nullptr;
-    const auto geometry = Checked(
-        xcb_get_geometry_reply(&connection_, xcb_get_geometry(&connection_, WindowId(window)),
-                               &error),
-        error);
+    const auto geometry =
+        Checked(xcb_get_geometry_reply(&connection_,
+                                       xcb_get_geometry(&connection_, WindowId(window)), &error),
+                error);
     return geometry ? std::optional(geometry->root) : std::nullopt;
 }
 
@@ -99,8 +101,8 @@ std::optional<xcb_window_t> X11WindowSystem::WindowProperty(xcb_window_t holder,
     xcb_generic_error_t* error = nullptr;
     const auto reply = Checked(
         xcb_get_property_reply(
-            &connection_, xcb_get_property(&connection_, 0, holder, property, XCB_ATOM_WINDOW, 0, 1),
-            &error),
+            &connection_,
+            xcb_get_property(&connection_, 0, holder, property, XCB_ATOM_WINDOW, 0, 1), &error),
         error);
     if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) < 4) {
@@ -120,12 +122,12 @@ bool X11WindowSystem::WindowManagerRuns(xcb_window_t root) const {
 
 bool X11WindowSystem::Supports(xcb_window_t root, xcb_atom_t feature) const {
     xcb_generic_error_t* error = nullptr;
-    const auto reply = Checked(
-        xcb_get_property_reply(&connection_,
-                               xcb_get_property(&connection_, 0, root, atoms_.supported,
-                                                XCB_ATOM_ATOM, 0, 4096),
-                               &error),
-        error);
+    const auto reply =
+        Checked(xcb_get_property_reply(&connection_,
+                                       xcb_get_property(&connection_, 0, root, atoms_.supported,
+                                                        XCB_ATOM_ATOM, 0, 4096),
+                                       &error),
+                error);
     if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) {
         return false;
     }
@@ -185,10 +187,10 @@ void X11WindowSystem::CancelLateMoveResize() {
 
 bool X11WindowSystem::LeftButtonHeld(const QWindow& window) const {
     xcb_generic_error_t* error = nullptr;
-    const auto pointer = Checked(
-        xcb_query_pointer_reply(&connection_, xcb_query_pointer(&connection_, WindowId(window)),
-                                &error),
-        error);
+    const auto pointer =
+        Checked(xcb_query_pointer_reply(&connection_,
+                                        xcb_query_pointer(&connection_, WindowId(window)), &error),
+                error);
     return pointer && (pointer->mask & XCB_BUTTON_MASK_1) != 0;
 }
 
@@ -209,11 +211,11 @@ std::optional<QPoint> X11WindowSystem::ClientOrigin(const QWindow& window) const
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !root) {
         return std::nullopt;
     }
-    const auto translated = Checked(
-        xcb_translate_coordinates_reply(
-            &connection_, xcb_translate_coordinates(&connection_, WindowId(window), *root, 0, 0),
-            &error),
-        error);
+    const auto translated =
+        Checked(xcb_translate_coordinates_reply(
+                    &connection_,
+                    xcb_translate_coordinates(&connection_, WindowId(window), *root, 0, 0), &error),
+                error);
     if (!translated) {
         return std::nullopt;
     }
@@ -241,8 +243,7 @@ void X11WindowSystem::ForbidMaximizeAndFullScreen(QWindow& window) {
     // writes its own Motif hints then.
     const std::array<xcb_atom_t, 2> types{atoms_.toolbarType, atoms_.utilityType};
     xcb_change_property(&connection_, XCB_PROP_MODE_REPLACE, WindowId(window), atoms_.windowType,
-                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(types.size()),
-                        types.data());
+                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(types.size()), types.data());
     // Flags, functions, decorations (none: the window draws its own frame), input mode,
     // status.
     const std::array<std::uint32_t, 5> hints{

@@ -50,8 +50,8 @@ private:
     bool Supports(xcb_window_t root, xcb_atom_t feature) const;
     std::optional<QPoint> ClientOrigin(const QWindow& window) const;
     bool LeftButtonHeld(const QWindow& window) const;
-    void SendMoveResize(xcb_window_t root, const QWindow& window, std::uint32_t x,
-                        std::uint32_t y, std::uint32_t direction);
+    void SendMoveResize(xcb_window_t root, const QWindow& window, std::uint32_t x, std::uint32_t y,
+                        std::uint32_t direction);
     void CancelLateMoveResize();
 
     xcb_connection_t& connection_;

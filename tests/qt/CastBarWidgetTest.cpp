@@ -178,10 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextChange{"Unchanged", [](CastBarWidget&) {}, "Очень злая хрень"},
         TextChange{"NewText", [](CastBarWidget& bar) { bar.Model().SetText("Исцеление"); },
                    "Исцеление"},
-        TextChange{"Wider", [](CastBarWidget& bar) { bar.resize(300, 24); },
-                   "Очень злая хрень"},
-        TextChange{"Taller", [](CastBarWidget& bar) { bar.resize(236, 41); },
-                   "Очень злая хрень"},
+        TextChange{"Wider", [](CastBarWidget& bar) { bar.resize(300, 24); }, "Очень злая хрень"},
+        TextChange{"Taller", [](CastBarWidget& bar) { bar.resize(236, 41); }, "Очень злая хрень"},
         TextChange{"NarrowerThanTheText", [](CastBarWidget& bar) { bar.resize(60, 24); },
                    "Очень злая хрень"},
         TextChange{"LargerFont",
@@ -191,4 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                        bar.setFont(font);
                    },
                    "Очень злая хрень"}),
-    [](const testing::TestParamInfo<TextChange>& change) { return std::string(change.param.name); });
+    [](const testing::TestParamInfo<TextChange>& change) {
+        return std::string(change.param.name);
+    });

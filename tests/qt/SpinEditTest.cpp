@@ -20,7 +20,8 @@ struct SpinEditProbe {
     SpinEditProbe(trainer::SettingRule rule, double start)
         : edit(WithDefault(rule, start), true, nullptr) {
         edit.resize(105, SpinEdit::kHeight);
-        QObject::connect(&edit, &SpinEdit::valueChanged, [this] { reports.push_back(edit.Value()); });
+        QObject::connect(&edit, &SpinEdit::valueChanged,
+                         [this] { reports.push_back(edit.Value()); });
     }
 
     static trainer::SettingRule WithDefault(trainer::SettingRule rule, double start) {

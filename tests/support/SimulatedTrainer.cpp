@@ -6,8 +6,7 @@ namespace trainer::sim {
 SimulatedTrainer::SimulatedTrainer(std::uint64_t startMs)
     : scheduler(startMs), tMob(scheduler, "tMob"), tMobCastPause(scheduler, "tMobCastPause"),
       tChar(scheduler, "tChar"), tReuse(scheduler, "tReuse"), tSettle(scheduler, "tSettle"),
-      session(SessionTimers{tMob, tMobCastPause, tChar, tReuse, tSettle}, view,
-              scheduler.Clock()) {
+      session(SessionTimers{tMob, tMobCastPause, tChar, tReuse, tSettle}, view, scheduler.Clock()) {
     tMob.SetOnTick([this] { session.OnMobTick(TickDue()); });
     tMobCastPause.SetOnTick([this] { session.OnPauseTick(); });
     tChar.SetOnTick([this] { session.OnCureTick(TickDue()); });

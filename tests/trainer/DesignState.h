@@ -2,8 +2,8 @@
 #pragma once
 
 #include "trainer/Design.h"
-#include "trainer/memory/RememberedState.h"
 #include "trainer/Settings.h"
+#include "trainer/memory/RememberedState.h"
 
 namespace trainer {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "trainer/CastBar.h"
 #include "win32/CastBarWindow.h"
+
+#include "trainer/CastBar.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -140,8 +141,7 @@ TEST_P(CastBarWindowRepaint, AsksForTheColumnsTheFillsEdgeCrossedOrTheWholeBarFo
 INSTANTIATE_TEST_SUITE_P(
     Changes, CastBarWindowRepaint,
     testing::Values(
-        BarChange{"StepWithinAPixel", [](trainer::CastBar& bar) { bar.SetPosition(50.1); },
-                  RECT{}},
+        BarChange{"StepWithinAPixel", [](trainer::CastBar& bar) { bar.SetPosition(50.1); }, RECT{}},
         BarChange{"StepAcrossTwoPixels", [](trainer::CastBar& bar) { bar.SetPosition(51); },
                   RECT{118, 0, 120, kHeight}},
         BarChange{"StepBack", [](trainer::CastBar& bar) { bar.SetPosition(49); },

@@ -32,11 +32,14 @@ TEST(DisplayChange, BringsABarOffTheScreenOntoTheWorkAreaByTheLeastMove) {
         POINT left;
         POINT expected;
     } cases[] = {
-        {"beyond the bottom right corner", {work.right + 300, work.bottom + 200},
+        {"beyond the bottom right corner",
+         {work.right + 300, work.bottom + 200},
          {work.right - width, work.bottom - height}},
-        {"beyond the top left corner", {work.left - width - 300, work.top - height - 200},
+        {"beyond the top left corner",
+         {work.left - width - 300, work.top - height - 200},
          {work.left, work.top}},
-        {"half off the right edge", {work.right - width / 2, work.top + 40},
+        {"half off the right edge",
+         {work.right - width / 2, work.top + 40},
          {work.right - width, work.top + 40}},
     };
     for (const auto& row : cases) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/memory/KeyValueStore.h"
 #include "trainer/desktop/PixelRect.h"
+#include "trainer/memory/KeyValueStore.h"
 #include "trainer/memory/RememberedState.h"
 
 #include <functional>

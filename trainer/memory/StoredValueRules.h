@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/desktop/PixelRect.h"
 #include "trainer/Settings.h"
+#include "trainer/desktop/PixelRect.h"
 
 #include <optional>
 #include <span>

@@ -87,7 +87,7 @@ public:
             QCoreApplication::processEvents();
             xcb_flush(QtConnection());
             while (const std::unique_ptr<xcb_generic_event_t, FreeReply> event{
-                       xcb_poll_for_event(connection_)}) {
+                xcb_poll_for_event(connection_)}) {
                 if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
                     continue;
                 }
@@ -207,7 +207,11 @@ TEST_F(OnX11, TheX11WindowSystemInternsItsAtomsOnceWhenMade) {
         {"no maximize", [&] { x11->ForbidMaximizeAndFullScreen(Native()); }, 2},
         // The root, the two claims, what the manager supports, the pointer's release and
         // the request itself.
-        {"a move", [&] { x11->StartMoveResize(Native(), {5, 5}, {}); }, 6},
+        {"a move",
+         [&] {
+             x11->StartMoveResize(Native(), {5, 5}, {});
+         },
+         6},
     };
     for (int round = 1; round <= 2; ++round) {
         for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/picture/CurePicture.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace trainer {
