@@ -29,7 +29,11 @@ fi
 
 # A crash under Wine starts its debugger, which by default shows a dialog that nobody
 # here sees: printed instead, the crash's backtrace lands in the test's output.
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+# With no display, and waited out: a Wine server left running from here would keep the
+# desktop it made without one (1024 x 768) for the tests that follow.
+env -u DISPLAY wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null
+wineserver --wait
 
 # Wine's ANSI code page follows the locale: the Windows program's end-to-end tests run
 # it in Russian, as a Russian Windows runs it (Windows-1251).
