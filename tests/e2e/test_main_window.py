@@ -7,9 +7,11 @@ import time
 from bar_pixels import off_colour_share, red_fraction
 from harness import TrainerTestCase
 from trainer_app import MOB_CAST
-from waiting import sleep_until, wait_until
+from waiting import WaitTimeout, sleep_until, wait_until
 
 STATE_TIMEOUT = 5.0
+# Long enough for a late paint, short of the fill the mid-cast look expects.
+FILL_TIMEOUT = 2.0
 EXIT_TIMEOUT = 2.0
 ABOVE = "_NET_WM_STATE_ABOVE"
 
@@ -74,10 +76,25 @@ class MainWindow(TrainerTestCase):
                    STATE_TIMEOUT, "the bars back above the others",
                    lambda above: all(above.values()))
 
-        trainer.tick_repeat_box()
-        cast_start = time.monotonic()
         bars = {"mob bar": self.xt.client_rect(trainer.windows.mob_bar),
                 "char bar": self.xt.client_rect(trainer.windows.char_bar)}
+        # Even then openbox now and then takes the press for the desktop's (Wine on a
+        # fresh prefix, mostly): pressed again, the main window active again first, until
+        # the mob's bar starts to fill. A bar that never paints fails all the same.
+        for _ in range(3):
+            self.xt.activate(trainer.windows.main)
+            wait_until(self.xt.active_window, STATE_TIMEOUT, "the main window active again",
+                       lambda active: active == trainer.windows.main)
+            trainer.tick_repeat_box()
+            cast_start = time.monotonic()
+            try:
+                wait_until(lambda: red_fraction(self.xt.grab(bars["mob bar"])), FILL_TIMEOUT,
+                           "the mob's bar to start filling", lambda share: share > 0)
+                break
+            except WaitTimeout:
+                continue
+        else:
+            self.fail("the mob's bar never filled after three presses of the repeat box")
         sleep_until(cast_start + MOB_CAST / 2)
         shots = {name: self.xt.grab(rect) for name, rect in bars.items()}
         self.screenshot("mid-cast")
