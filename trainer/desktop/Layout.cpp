@@ -12,14 +12,6 @@ namespace trainer {
 
 namespace {
 
-int Right(const PixelRect& rect) {
-    return rect.Left + rect.Width;
-}
-
-int Bottom(const PixelRect& rect) {
-    return rect.Top + rect.Height;
-}
-
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.Left, b.Left);
     const int top = std::min(a.Top, b.Top);

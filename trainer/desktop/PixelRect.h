@@ -14,6 +14,14 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The first column and row past the rectangle.
+inline int Right(const PixelRect& rect) {
+    return rect.Left + rect.Width;
+}
+inline int Bottom(const PixelRect& rect) {
+    return rect.Top + rect.Height;
+}
+
 // The overlap of two rectangles; empty (zero width or height) when they do not meet.
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 

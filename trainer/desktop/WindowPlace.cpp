@@ -11,14 +11,6 @@ namespace trainer {
 
 namespace {
 
-int Right(const PixelRect& rect) {
-    return rect.Left + rect.Width;
-}
-
-int Bottom(const PixelRect& rect) {
-    return rect.Top + rect.Height;
-}
-
 bool IsEmpty(const PixelRect& rect) {
     return rect.Width <= 0 || rect.Height <= 0;
 }
