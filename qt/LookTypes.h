@@ -15,6 +15,11 @@ inline QColor ToQColor(const trainer::look::Rgb& rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
+inline trainer::look::Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
 inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
