@@ -171,10 +171,10 @@ void MainWindow::CreateControls() {
     const auto place = [](MainControl control) { return ToRect(Look(control).place); };
     const auto text = [](MainControl control) { return Widen(Look(control).text); };
     const auto edit = [&](int id, MainControl control, std::function<void(double)> changed) {
-        const look::ControlLook& edit = Look(control);
-        return std::make_unique<SpinEdit>(self, id, *edit.setting, edit.fastButtons,
-                                          POINT{edit.place.Left, edit.place.Top}, edit.place.Width,
-                                          font, std::move(changed));
+        const look::ControlLook& shown = Look(control);
+        return std::make_unique<SpinEdit>(self, id, *shown.setting, shown.fastButtons,
+                                          POINT{shown.place.Left, shown.place.Top},
+                                          shown.place.Width, font, std::move(changed));
     };
     cbDoCast_ = CreateChildButton(kRepeatBox, text(MainControl::RepeatBox),
                                   WS_TABSTOP | BS_AUTOCHECKBOX, place(MainControl::RepeatBox));

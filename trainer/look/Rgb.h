@@ -18,7 +18,6 @@ inline constexpr Rgb kBlack{0x00, 0x00, 0x00};
 inline constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 inline constexpr Rgb kRed{0xFF, 0x00, 0x00};
 inline constexpr Rgb kYellow{0xFF, 0xFF, 0x00};
-inline constexpr Rgb kCyan{0x00, 0xFF, 0xFF};
 inline constexpr Rgb kTeal{0x00, 0x80, 0x80};
 
 // A face and its character height in design pixels, as the classic forms give it. A
