@@ -2,22 +2,18 @@
 #include "qt/CastBarWidget.h"
 
 #include "qt/Fonts.h"
+#include "qt/LookTypes.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
-const QColor kFill(Qt::red);
-// The inverse of the window's white and of the red fill.
-const QColor kTextOverBackground(Qt::black);
-const QColor kTextOverFill(Qt::cyan);
+namespace look = trainer::look;
+
 // What QPainter::drawText gives a line it is not to wrap.
 constexpr qreal kUnboundedLineWidth = 0x01000000;
 
@@ -25,7 +21,7 @@ constexpr qreal kUnboundedLineWidth = 0x01000000;
 
 CastBarWidget::CastBarWidget(trainer::CastBar& model, QWidget* parent)
     : QWidget(parent), model_(model) {
-    setFont(FontWithCyrillicFallback(QStringLiteral("Tahoma"), 15));
+    setFont(FontWithCyrillicFallback(ToQString(look::kBarFont.face), look::kBarFont.pixelHeight));
     // Every pixel is painted here, the window's background beside the fill included, so
     // a repaint of a few columns does not first paint the window under them.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,25 +33,19 @@ CastBarWidget::~CastBarWidget() {
 }
 
 void CastBarWidget::RepaintWhatChanged() {
-    const int fill = FilledWidth();
-    if (model_.Text() != shownText_) {
-        shownText_ = model_.Text();
+    const look::BarRepaint repaint = look::Follow(shown_, model_, width());
+    if (repaint.whole) {
         textLaidOut_ = false;
-        shownFill_ = fill;
         update();
-    } else if (fill != shownFill_) {
-        // Left of the edge and right of it nothing changes, the text's halves included.
-        const int from = std::min(fill, shownFill_);
-        const int columns = std::abs(fill - shownFill_);
-        shownFill_ = fill;
-        update(QRect(from, 0, columns, height()));
+    } else if (!repaint.Nothing()) {
+        update(QRect(repaint.fromColumn, 0, repaint.toColumn - repaint.fromColumn, height()));
     }
 }
 
 void CastBarWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A resized widget is repainted whole.
-    shownFill_ = FilledWidth();
+    shown_.filled = look::FilledColumns(model_, width());
     textLaidOut_ = false;
 }
 
@@ -96,22 +86,14 @@ void CastBarWidget::LayOutText() {
     textLaidOut_ = true;
 }
 
-int CastBarWidget::FilledWidth() const {
-    const double span = model_.Max() - model_.Min();
-    if (span <= 0) {
-        return 0;
-    }
-    const double share = std::clamp((model_.Position() - model_.Min()) / span, 0.0, 1.0);
-    return static_cast<int>(std::lround(share * width()));
-}
-
 void CastBarWidget::paintEvent(QPaintEvent* event) {
-    const int filled = FilledWidth();
-    const QRect fillRect(0, 0, filled, height());
-    const QRect restRect(filled, 0, width() - filled, height());
+    // Beside the fill the bar has no colour of its own: its window's shows.
+    const auto sides = look::BarSides(look::FilledColumns(model_, width()), width(), height(),
+                                      ToRgb(palette().window().color()));
     QPainter painter(this);
-    painter.fillRect(fillRect, kFill);
-    painter.fillRect(restRect, palette().window());
+    for (const look::BarSide& side : sides) {
+        painter.fillRect(ToQRect(side.area), ToQColor(side.background));
+    }
 
     if (model_.Text().empty()) {
         return;
@@ -123,14 +105,13 @@ void CastBarWidget::paintEvent(QPaintEvent* event) {
     if (!event->rect().intersects(textInk_)) {
         return;
     }
-    // The text is drawn twice, each time clipped to one side of the fill's edge, so a
+    // The text is drawn once for each side of the fill's edge, clipped to it, so a
     // letter cut by the edge changes colour where the background under it does.
-    painter.setClipRect(fillRect);
-    painter.setPen(kTextOverFill);
-    textLayout_.draw(&painter, textAt_);
-    painter.setClipRect(restRect);
-    painter.setPen(kTextOverBackground);
-    textLayout_.draw(&painter, textAt_);
+    for (const look::BarSide& side : sides) {
+        painter.setClipRect(ToQRect(side.area));
+        painter.setPen(ToQColor(side.text));
+        textLayout_.draw(&painter, textAt_);
+    }
 }
 
 void CastBarWidget::mousePressEvent(QMouseEvent* event) {

@@ -2,12 +2,15 @@
 #include "qt/CastBarWindow.h"
 
 #include "qt/CastBarWidget.h"
+#include "qt/LookTypes.h"
+#include "trainer/look/CastBarLook.h"
 
 #include <QVBoxLayout>
 
 CastBarWindow::CastBarWindow(WindowSystem& windowSystem, trainer::CastBar& model, QPoint position,
                              QSize clientSize, const char* barName)
-    : FloatingWindow(windowSystem, position, clientSize, Qt::white),
+    : FloatingWindow(windowSystem, position, clientSize,
+                     ToQColor(trainer::look::kBarWindowBackground)),
       bar_(new CastBarWidget(model, &ClientArea())) {
     bar_->setObjectName(QLatin1String(barName));
     auto* layout = new QVBoxLayout(&ClientArea());

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/history/Colours.h"
+#include "qt/LookTypes.h"
 #include "trainer/history/Drawing.h"
+#include "trainer/history/HistoryPicture.h"
 
-#include <QColor>
 #include <QPoint>
 
 class QPainter;
 class QWidget;
 
-// The history's drawings in Qt: what the engine laid out, in its colours, with QPainter.
+// The history's drawings in Qt: what the engine laid out, painted with QPainter.
 namespace history_painting {
 
-inline QColor ToQColor(const trainer::history::colours::Rgb& rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
+using ::ToQColor;
+
+// A strong line's width and a dot's reach in the widget's pixels, which Qt scales.
+inline constexpr int kStrongWidth = 2;
 
 inline QPoint ToQPoint(const trainer::history::Point& point) {
     return {point.x, point.y};
@@ -24,8 +25,7 @@ inline QPoint ToQPoint(const trainer::history::Point& point) {
 // The widget's size and the metrics of its font, for the engine to lay a drawing out in.
 trainer::history::Area AreaOf(const QWidget& widget);
 
-void DrawSegment(QPainter& painter, const trainer::history::Segment& segment);
-// The label's text placed at its anchor, in the painter's pen and font.
-void DrawLabel(QPainter& painter, const trainer::history::Label& label);
+// Paints the list from first to last, its texts in the painter's font.
+void Paint(QPainter& painter, const trainer::history::DrawingList& list);
 
 } // namespace history_painting

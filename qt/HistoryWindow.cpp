@@ -3,9 +3,10 @@
 
 #include "qt/BreakableText.h"
 #include "qt/HistoryChartWidget.h"
-#include "qt/HistoryPainting.h"
 #include "qt/HistoryStripWidget.h"
+#include "qt/LookTypes.h"
 #include "qt/SaveProblem.h"
+#include "trainer/history/Colours.h"
 #include "trainer/history/HistoryCsv.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryTexts.h"
@@ -47,7 +48,7 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
         const auto& colours = trainer::history::colours::kFigureColours;
         if (i < std::size(colours) && colours[i].coloured) {
             QPalette palette = name->palette();
-            palette.setColor(QPalette::WindowText, history_painting::ToQColor(colours[i].colour));
+            palette.setColor(QPalette::WindowText, ToQColor(colours[i].colour));
             name->setPalette(palette);
         }
         auto* value = new QLabel(this);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "qt/MainWindow.h"
 
+#include "qt/LookTypes.h"
 #include "qt/ProgramLook.h"
 #include "qt/SpinEdit.h"
 #include "qt/ValueList.h"
 #include "trainer/Design.h"
 #include "trainer/history/HistoryTexts.h"
+#include "trainer/look/MainWindowLook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,47 +18,77 @@
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
-const QColor kYellow(Qt::yellow);
-const QColor kRed(Qt::red);
-const QColor kTeal(0x00, 0x80, 0x80);
+namespace look = trainer::look;
 
 // Tests find a control by its role name.
-template <typename Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
+template <typename Widget> Widget* Placed(Widget* widget, const look::ControlLook& look) {
+    widget->setObjectName(ToQString(look.role));
+    widget->setGeometry(ToQRect(look.place));
     return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                  const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+void SetTextColour(QWidget* widget, const look::Rgb& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::ButtonText, ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const look::ControlLook& look) {
+    auto* label = Placed(new QLabel(ToQString(look.text), parent), look);
+    SetTextColour(label, look.textColour);
+    if (look.growsWithText) {
+        // The sizes given are those the texts take in the classic face, and a stand-in
+        // face may need a pixel or two more.
+        const QFontMetrics metrics(label->font());
+        const QString text = label->text();
+        const int textWidth =
+            std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+        label->resize(std::max(look.place.Width, textWidth), look.place.Height);
+    }
     return label;
 }
 
-// A label sized to its text: the sizes given are those the texts take in the classic
-// face, and a stand-in face may need a pixel or two more. A label cut short would hide
-// part of a word.
-QLabel* MakeAutoSizedLabel(QWidget* parent, const QString& text, const QRect& geometry,
-                           const QColor& colour) {
-    QLabel* label = MakeLabel(parent, text, geometry, colour);
-    const QFontMetrics metrics(label->font());
-    const int textWidth =
-        std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
-    label->resize(std::max(geometry.width(), textWidth), geometry.height());
-    return label;
+ValueList* MakeStatisticsList(QWidget* parent, const look::ControlLook& look) {
+    const look::StatisticsListLook& list = look::kStatisticsList;
+    auto* made =
+        Placed(new ValueList(ToQString(list.nameTitle), ToQString(list.valueTitle), parent), look);
+    made->SetColumnWidths(list.nameWidth, list.valueWidth);
+    QPalette cells = made->palette();
+    cells.setColor(QPalette::Base, ToQColor(list.cellBackground));
+    cells.setColor(QPalette::Window, ToQColor(list.cellBackground));
+    cells.setColor(QPalette::Text, ToQColor(list.cellText));
+    made->setPalette(cells);
+    return made;
 }
 
-SpinEdit* MakeSpinEdit(QWidget* parent, const trainer::SettingRule& rule, bool withFastButtons,
-                       QPoint topLeft, int width) {
-    auto* edit = new SpinEdit(rule, withFastButtons, parent);
-    edit->setGeometry(QRect(topLeft, QSize(width, SpinEdit::kHeight)));
-    return edit;
+QWidget* MakeControl(QWidget* parent, const look::ControlLook& look) {
+    switch (look.kind) {
+    case look::ControlKind::Label:
+        return MakeLabel(parent, look);
+    case look::ControlKind::CheckBox: {
+        auto* box = Placed(new QCheckBox(ToQString(look.text), parent), look);
+        SetTextColour(box, look.textColour);
+        return box;
+    }
+    case look::ControlKind::SpinEdit:
+        return Placed(new SpinEdit(*look.setting, look.fastButtons, parent), look);
+    case look::ControlKind::ValueList:
+        return MakeStatisticsList(parent, look);
+    case look::ControlKind::Button:
+        return Placed(new QPushButton(ToQString(look.text), parent), look);
+    }
+    return nullptr;
+}
+
+// A control made above, as the class it was made of.
+template <typename Widget>
+Widget* As(const std::map<look::MainControl, QWidget*>& made, look::MainControl which) {
+    return static_cast<Widget*>(made.at(which));
 }
 
 } // namespace
@@ -66,9 +98,9 @@ MainWindow::MainWindow()
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(kApplicationTitle);
     setFont(MainWindowFont());
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(look::kMainBackground));
+    setPalette(background);
     setAutoFillBackground(true);
     move(trainer::design::kMainWindowPlace.X, trainer::design::kMainWindowPlace.Y);
     setFixedSize(trainer::design::kMainWindowSize.Width, trainer::design::kMainWindowSize.Height);
@@ -77,70 +109,27 @@ MainWindow::MainWindow()
 }
 
 void MainWindow::CreateControls() {
-    mobLabel_ = Named(MakeAutoSizedLabel(this, QStringLiteral("Моб:"), {28, 20, 24, 13}, kYellow),
-                      "mobLabel");
-
-    repeatBox_ = Named(new QCheckBox(QStringLiteral("Кастует с паузой"), this), "repeatBox");
-    repeatBox_->setGeometry(28, 36, 121, SpinEdit::kHeight);
-    QPalette yellowText = repeatBox_->palette();
-    yellowText.setColor(QPalette::WindowText, kYellow);
-    yellowText.setColor(QPalette::ButtonText, kYellow);
-    repeatBox_->setPalette(yellowText);
-
-    pauseEdit_ = Named(MakeSpinEdit(this, trainer::kPauseRule, false, {144, 36}, 57), "pauseEdit");
-    mobCastTimeLabel_ =
-        Named(MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 68, 80, 13}, kYellow),
-              "mobCastTimeLabel");
-    mobCastTimeEdit_ =
-        Named(MakeSpinEdit(this, trainer::kMobCastRule, true, {144, 64}, 105), "mobCastTimeEdit");
-    charLabel_ = Named(
-        MakeAutoSizedLabel(this, QStringLiteral("Перс:"), {28, 100, 29, 13}, kYellow), "charLabel");
-    cureCastTimeLabel_ = Named(
-        MakeAutoSizedLabel(this, QStringLiteral("Скорость каста"), {28, 120, 80, 13}, kYellow),
-        "cureCastTimeLabel");
-    cureCastTimeEdit_ = Named(MakeSpinEdit(this, trainer::kCharCastRule, true, {144, 116}, 105),
-                              "cureCastTimeEdit");
-    reuseTimeLabel_ =
-        Named(MakeAutoSizedLabel(this, QStringLiteral("Время повтора"), {28, 144, 77, 13}, kYellow),
-              "reuseTimeLabel");
-    reuseTimeEdit_ =
-        Named(MakeSpinEdit(this, trainer::kReuseRule, true, {144, 140}, 105), "reuseTimeEdit");
-
-    resultLabel_ = Named(MakeLabel(this, QString(), {32, 188, 0, 13}, kRed), "resultLabel");
+    using look::MainControl;
+    // Made in the table's order, which is also how they stack where they overlap.
+    std::map<MainControl, QWidget*> made;
+    for (const look::ControlLook& control : look::MainControls()) {
+        made[control.control] = MakeControl(this, control);
+    }
+    repeatBox_ = As<QCheckBox>(made, MainControl::RepeatBox);
+    pauseEdit_ = As<SpinEdit>(made, MainControl::PauseEdit);
+    mobCastTimeEdit_ = As<SpinEdit>(made, MainControl::MobCastTimeEdit);
+    cureCastTimeEdit_ = As<SpinEdit>(made, MainControl::CureCastTimeEdit);
+    reuseTimeEdit_ = As<SpinEdit>(made, MainControl::ReuseTimeEdit);
+    resultLabel_ = As<QLabel>(made, MainControl::ResultLabel);
+    statisticsList_ = As<ValueList>(made, MainControl::StatisticsList);
+    resetButton_ = As<QPushButton>(made, MainControl::ResetButton);
+    copyButton_ = As<QPushButton>(made, MainControl::CopyButton);
     resultLabel_->hide();
 
-    statisticsLabel_ =
-        Named(MakeAutoSizedLabel(this, QStringLiteral("Статистика"), {260, 8, 58, 13}, kYellow),
-              "statisticsLabel");
-
-    statisticsList_ =
-        Named(new ValueList(QStringLiteral("Показатель"), QStringLiteral("Значение"), this),
-              "statisticsList");
-    statisticsList_->setGeometry(260, 28, 309, 157);
-    statisticsList_->SetColumnWidths(200, 107);
-    QPalette cells = statisticsList_->palette();
-    cells.setColor(QPalette::Base, Qt::black);
-    cells.setColor(QPalette::Window, Qt::black);
-    cells.setColor(QPalette::Text, Qt::white);
-    statisticsList_->setPalette(cells);
-
-    resetButton_ = Named(new QPushButton(QStringLiteral("Сбросить"), this), "resetButton");
-    resetButton_->setGeometry(412, 192, 75, 25);
-    copyButton_ = Named(new QPushButton(QStringLiteral("Копировать"), this), "copyButton");
-    copyButton_->setGeometry(492, 192, 75, 25);
-
-    creditLabel_ =
-        Named(MakeLabel(this, QStringLiteral("Тренировка снятия дотов"), {4, 240, 175, 13}, kTeal),
-              "creditLabel");
-
-    QWidget::setTabOrder(repeatBox_, pauseEdit_);
-    QWidget::setTabOrder(pauseEdit_, mobCastTimeEdit_);
-    QWidget::setTabOrder(mobCastTimeEdit_, cureCastTimeEdit_);
-    QWidget::setTabOrder(cureCastTimeEdit_, reuseTimeEdit_);
-    QWidget::setTabOrder(reuseTimeEdit_, statisticsList_);
-    QWidget::setTabOrder(statisticsList_, resetButton_);
-    QWidget::setTabOrder(resetButton_, copyButton_);
-    repeatBox_->setFocus();
+    for (std::size_t i = 1; i < look::kTabOrder.size(); ++i) {
+        QWidget::setTabOrder(made.at(look::kTabOrder[i - 1]), made.at(look::kTabOrder[i]));
+    }
+    made.at(look::kTabOrder.front())->setFocus();
 }
 
 void MainWindow::WireControls() {

@@ -60,21 +60,16 @@ private:
     void WireControls();
     void OfferHistory(const QPoint& at);
 
-    QLabel* mobLabel_;           // Label1
+    // The controls the window talks to after it made them; the labels it made from the
+    // design's table need no more.
     QCheckBox* repeatBox_;       // cbDoCast
     SpinEdit* pauseEdit_;        // sePause
-    QLabel* mobCastTimeLabel_;   // Label2
     SpinEdit* mobCastTimeEdit_;  // seMobCast
-    QLabel* charLabel_;          // Label4
-    QLabel* cureCastTimeLabel_;  // Label5
     SpinEdit* cureCastTimeEdit_; // seCharCast
-    QLabel* reuseTimeLabel_;     // Label7
     SpinEdit* reuseTimeEdit_;    // seReuse
     QLabel* resultLabel_;        // Label10
-    QLabel* statisticsLabel_;    // Label8
     ValueList* statisticsList_;  // veStat
     QPushButton* resetButton_;   // bbClearStat
     QPushButton* copyButton_;    // BitBtn1
-    QLabel* creditLabel_;        // Label9
     bool shown_ = false;
 };

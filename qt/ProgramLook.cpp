@@ -2,11 +2,14 @@
 #include "qt/ProgramLook.h"
 
 #include "qt/Fonts.h"
+#include "qt/LookTypes.h"
+#include "trainer/look/MainWindowLook.h"
 
 #include <QApplication>
 
 QFont MainWindowFont() {
-    return FontWithCyrillicFallback(QStringLiteral("MS Sans Serif"), 11);
+    const trainer::look::FontLook& font = trainer::look::kMainFont;
+    return FontWithCyrillicFallback(ToQString(font.face), font.pixelHeight);
 }
 
 void ApplyProgramLook() {

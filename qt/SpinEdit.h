@@ -2,6 +2,7 @@
 #pragma once
 
 #include "trainer/Settings.h"
+#include "trainer/look/MainWindowLook.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class SpinEdit : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 21;
+    static constexpr int kHeight = trainer::look::kSpinEditHeight;
 
     SpinEdit(const trainer::SettingRule& rule, bool withFastButtons, QWidget* parent);
 

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "win32/CastBarWindow.h"
 
+#include "win32/LookTypes.h"
 #include "win32/Utf16.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr COLORREF kFill = RGB(255, 0, 0);
-// The inverse of the window's white and of the red fill.
-constexpr COLORREF kTextOverBackground = RGB(0, 0, 0);
-constexpr COLORREF kTextOverFill = RGB(0, 255, 255);
-constexpr int kFontHeight = 15;
+namespace look = trainer::look;
 
-std::wstring Tahoma(UINT /*dpi*/) {
-    return L"Tahoma";
+std::wstring BarFace(UINT /*dpi*/) {
+    return Widen(look::kBarFont.face);
 }
 
 RECT ClientRect(HWND window) {
@@ -29,31 +23,19 @@ RECT ClientRect(HWND window) {
 CastBarWindow::CastBarWindow(POINT place, SIZE clientSize, const trainer::CastBar& bar)
     : bar_(bar) {
     Create(FloatingParams(L"CureTrainerCastBar", nullptr, place, clientSize));
-    UseDesignFont({&Tahoma, kFontHeight});
+    UseDesignFont({&BarFace, look::kBarFont.pixelHeight});
     ShowFloating();
 }
 
 void CastBarWindow::Refresh() {
-    const int fill = FilledWidth();
-    if (bar_.Text() != shownText_) {
-        shownText_ = bar_.Text();
+    const RECT client = ClientRect(Handle());
+    const look::BarRepaint repaint = look::Follow(shown_, bar_, client.right);
+    if (repaint.whole) {
         InvalidateRect(Handle(), nullptr, FALSE);
-    } else if (fill != shownFill_) {
-        // Left of the edge and right of it nothing changes, the text's halves included.
-        const RECT crossed{std::min(fill, shownFill_), 0, std::max(fill, shownFill_),
-                           ClientRect(Handle()).bottom};
+    } else if (!repaint.Nothing()) {
+        const RECT crossed{repaint.fromColumn, 0, repaint.toColumn, client.bottom};
         InvalidateRect(Handle(), &crossed, FALSE);
     }
-    shownFill_ = fill;
-}
-
-int CastBarWindow::FilledWidth() const {
-    const double span = bar_.Max() - bar_.Min();
-    if (span <= 0) {
-        return 0;
-    }
-    const double share = std::clamp((bar_.Position() - bar_.Min()) / span, 0.0, 1.0);
-    return static_cast<int>(std::lround(share * ClientRect(Handle()).right));
 }
 
 void CastBarWindow::BarMouseDown(UINT press, WPARAM pressParam) {
@@ -68,7 +50,7 @@ LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_SIZE:
         // A resized bar is repainted whole.
-        shownFill_ = FilledWidth();
+        shown_.filled = look::FilledColumns(bar_, ClientRect(Handle()).right);
         InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
     default:
@@ -77,13 +59,14 @@ LRESULT CastBarWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void CastBarWindow::Paint(HDC dc, const RECT& client) {
-    const int filled = FilledWidth();
-    const RECT fillRect{0, 0, filled, client.bottom};
-    const RECT restRect{filled, 0, client.right, client.bottom};
-    FillRect(dc, &restRect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HBRUSH red = CreateSolidBrush(kFill);
-    FillRect(dc, &fillRect, red);
-    DeleteObject(red);
+    const auto sides = look::BarSides(look::FilledColumns(bar_, client.right), client.right,
+                                      client.bottom, look::kBarWindowBackground);
+    for (const look::BarSide& side : sides) {
+        const RECT area = ToRect(side.area);
+        HBRUSH brush = CreateSolidBrush(ToColorRef(side.background));
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+    }
 
     const std::wstring text = Widen(bar_.Text());
     if (text.empty()) {
@@ -91,18 +74,17 @@ void CastBarWindow::Paint(HDC dc, const RECT& client) {
     }
     HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
-    // The text is drawn twice, each time clipped to one side of the fill's edge, so a
+    // The text is drawn once for each side of the fill's edge, clipped to it, so a
     // letter cut by the edge changes colour where the background under it does.
-    const auto drawClipped = [&](const RECT& clip, COLORREF colour) {
+    for (const look::BarSide& side : sides) {
         const int saved = SaveDC(dc);
-        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-        SetTextColor(dc, colour);
+        IntersectClipRect(dc, side.area.Left, side.area.Top, trainer::Right(side.area),
+                          trainer::Bottom(side.area));
+        SetTextColor(dc, ToColorRef(side.text));
         RECT area = client;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         RestoreDC(dc, saved);
-    };
-    drawClipped(fillRect, kTextOverFill);
-    drawClipped(restRect, kTextOverBackground);
+    }
     SelectObject(dc, oldFont);
 }

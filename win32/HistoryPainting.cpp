@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "win32/HistoryPainting.h"
 
-#include "trainer/history/ChartLayout.h"
 #include "trainer/history/Colours.h"
 #include "trainer/history/HistoryFigures.h"
-#include "trainer/history/StripLayout.h"
+#include "trainer/history/HistoryPicture.h"
 #include "win32/Dpi.h"
+#include "win32/LookTypes.h"
 #include "win32/Utf16.h"
 
-#include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace history_painting {
@@ -16,33 +16,10 @@ namespace history_painting {
 namespace {
 
 namespace colours = trainer::history::colours;
-using trainer::history::Anchor;
-using trainer::history::Label;
-using trainer::history::Point;
-using trainer::history::Segment;
+namespace history = trainer::history;
 
-COLORREF ToColorRef(const colours::Rgb& rgb) {
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-// A pen selected into the device context while the object lives.
-class SelectedPen {
-public:
-    SelectedPen(HDC dc, const colours::Rgb& colour, int width = 1, int style = PS_SOLID)
-        : dc_(dc), pen_(CreatePen(style, width, ToColorRef(colour))), old_(SelectObject(dc, pen_)) {
-    }
-    ~SelectedPen() {
-        SelectObject(dc_, old_);
-        DeleteObject(pen_);
-    }
-    SelectedPen(const SelectedPen&) = delete;
-    SelectedPen& operator=(const SelectedPen&) = delete;
-
-private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ old_;
-};
+// The thickness of a strong mark or line, and a dot's reach, in design pixels.
+constexpr int kStrongWidth = 2;
 
 void Fill(HDC dc, const RECT& rect, const colours::Rgb& colour) {
     HBRUSH brush = CreateSolidBrush(ToColorRef(colour));
@@ -50,67 +27,103 @@ void Fill(HDC dc, const RECT& rect, const colours::Rgb& colour) {
     DeleteObject(brush);
 }
 
-// The thickness of a strong mark or line, in design pixels.
-constexpr int kStrongWidth = 2;
-
-void Dot(HDC dc, int x, int top, int bottom, UINT dpi, const colours::Rgb& colour) {
-    const int reach = dpi::Scale(kStrongWidth, dpi);
-    Fill(dc,
-         {x - reach, std::min(top, bottom) - reach, x + reach + 1,
-          std::max(top, bottom) + reach + 1},
-         colour);
-}
-
-void Draw(HDC dc, const Segment& segment) {
-    MoveToEx(dc, segment.from.x, segment.from.y, nullptr);
-    // LineTo leaves out the last pixel, which the engine's segments include.
-    const int dx = segment.to.x > segment.from.x ? 1 : (segment.to.x < segment.from.x ? -1 : 0);
-    const int dy = segment.to.y > segment.from.y ? 1 : (segment.to.y < segment.from.y ? -1 : 0);
-    LineTo(dc, segment.to.x + dx, segment.to.y + (dx == 0 && dy == 0 ? 1 : dy));
-}
-
-void Draw(HDC dc, const Label& label, const colours::Rgb& colour) {
-    const std::wstring text = Widen(label.text);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    int x = label.at.x - size.cx / 2;
-    int y = label.at.y - size.cy / 2;
-    switch (label.anchor) {
-    case Anchor::TopCenter:
-        y = label.at.y;
-        break;
-    case Anchor::BottomCenter:
-        y = label.at.y - size.cy;
-        break;
-    case Anchor::RightMiddle:
-        x = label.at.x - size.cx;
-        break;
-    case Anchor::Center:
-        break;
+HPEN MakePen(const history::Pen& pen) {
+    if (!pen.dashed) {
+        return CreatePen(PS_SOLID, pen.width, ToColorRef(pen.colour));
     }
-    SetTextColor(dc, ToColorRef(colour));
-    TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    // A geometric pen's dashes are counted in pen widths; a cosmetic pen's own in the
+    // system's style units, three pixels each.
+    const LOGBRUSH brush{BS_SOLID, ToColorRef(pen.colour), 0};
+    const DWORD dashes[] = {static_cast<DWORD>(history::kDash.drawn),
+                            static_cast<DWORD>(history::kDash.gap)};
+    return ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, static_cast<DWORD>(pen.width),
+                        &brush, 2, dashes);
 }
 
-// Draws in the place's own coordinates, clipped to it, as the engine laid it out.
-class PlaceContext {
+// Paints the items in order. A long run has a line per column of the strip, most in
+// the same pen: a pen is made only when it changes.
+class ItemPainter {
 public:
-    PlaceContext(HDC dc, const RECT& place) : dc_(dc), saved_(SaveDC(dc)) {
-        IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
-        OffsetViewportOrgEx(dc, place.left, place.top, nullptr);
-        SetBkMode(dc, TRANSPARENT);
-        Fill(dc, {0, 0, place.right - place.left, place.bottom - place.top}, colours::kBackground);
+    explicit ItemPainter(HDC dc) : dc_(dc) {}
+    ~ItemPainter() {
+        if (pen_ != nullptr) {
+            SelectObject(dc_, oldPen_);
+            DeleteObject(pen_);
+        }
     }
-    ~PlaceContext() { RestoreDC(dc_, saved_); }
-    PlaceContext(const PlaceContext&) = delete;
-    PlaceContext& operator=(const PlaceContext&) = delete;
+    ItemPainter(const ItemPainter&) = delete;
+    ItemPainter& operator=(const ItemPainter&) = delete;
+
+    void operator()(const history::Fill& fill) {
+        const history::Box& box = fill.box;
+        Fill(dc_, {box.left, box.top, box.left + box.width, box.top + box.height}, fill.colour);
+    }
+    void operator()(const history::Line& line) {
+        Use(line.pen);
+        const history::Segment& segment = line.segment;
+        MoveToEx(dc_, segment.from.x, segment.from.y, nullptr);
+        // LineTo leaves out the last pixel, which the engine's lines include.
+        const int dx = segment.to.x > segment.from.x ? 1 : (segment.to.x < segment.from.x ? -1 : 0);
+        const int dy = segment.to.y > segment.from.y ? 1 : (segment.to.y < segment.from.y ? -1 : 0);
+        LineTo(dc_, segment.to.x + dx, segment.to.y + (dx == 0 && dy == 0 ? 1 : dy));
+    }
+    // GDI draws no smoothed lines: a smooth one is drawn plain.
+    void operator()(const history::Polyline& line) {
+        Use(line.pen);
+        std::vector<POINT> points;
+        for (const history::Point& point : line.points) {
+            points.push_back({point.x, point.y});
+        }
+        Polyline(dc_, points.data(), static_cast<int>(points.size()));
+    }
+    void operator()(const history::Text& text) {
+        const std::wstring shown = Widen(text.label.text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, shown.c_str(), static_cast<int>(shown.size()), &size);
+        const history::Box box = history::PlaceText(text.label, size.cx, size.cy);
+        SetTextColor(dc_, ToColorRef(text.colour));
+        TextOutW(dc_, box.left, box.top, shown.c_str(), static_cast<int>(shown.size()));
+    }
 
 private:
+    void Use(const history::Pen& pen) {
+        if (pen_ != nullptr && pen == current_) {
+            return;
+        }
+        HPEN made = MakePen(pen);
+        const HGDIOBJ old = SelectObject(dc_, made);
+        if (pen_ == nullptr) {
+            oldPen_ = old;
+        } else {
+            DeleteObject(pen_);
+        }
+        pen_ = made;
+        current_ = pen;
+    }
+
     HDC dc_;
-    int saved_;
+    HPEN pen_ = nullptr;
+    HGDIOBJ oldPen_ = nullptr;
+    history::Pen current_{};
 };
 
-trainer::history::Area AreaOf(HDC dc, const RECT& place) {
+// Paints the list in the place's own coordinates, clipped to it, as the engine laid it
+// out.
+void PaintIn(HDC dc, const RECT& place, const history::DrawingList& list) {
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
+    OffsetViewportOrgEx(dc, place.left, place.top, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    {
+        ItemPainter paint(dc);
+        for (const history::DrawingItem& item : list) {
+            std::visit(paint, item);
+        }
+    }
+    RestoreDC(dc, saved);
+}
+
+history::Area AreaOf(HDC dc, const RECT& place) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SIZE digit{};
@@ -121,93 +134,14 @@ trainer::history::Area AreaOf(HDC dc, const RECT& place) {
 
 } // namespace
 
-void PaintStrip(HDC dc, const RECT& place, UINT dpi,
-                const trainer::history::RemovalHistory& history) {
-    const trainer::history::StripDrawing strip =
-        trainer::history::LayOutStrip(history, AreaOf(dc, place));
-    const PlaceContext context(dc, place);
-    const trainer::history::Box& zone = strip.earlyZone;
-    Fill(dc, {zone.left, zone.top, zone.left + zone.width, zone.top + zone.height},
-         colours::kEarlyZone);
-    Draw(dc, strip.earlyName, colours::kEarly);
-    Draw(dc, strip.earlyCount, colours::kEarly);
-
-    // The averages under the marks: a removal at the mean still shows.
-    const colours::Rgb averageColours[] = {colours::kMean, colours::kMedian};
-    for (std::size_t i = 0; i < strip.averageLines.size(); ++i) {
-        const SelectedPen pen(dc, averageColours[i], 1, PS_DOT);
-        Draw(dc, strip.averageLines[i]);
-        Draw(dc, strip.averageNames[i], averageColours[i]);
-    }
-    {
-        const SelectedPen pen(dc, colours::kOlder);
-        for (const Segment& mark : strip.olderMarks) {
-            Draw(dc, mark);
-        }
-    }
-    {
-        const SelectedPen pen(dc, colours::kRecent, dpi::Scale(kStrongWidth, dpi));
-        for (const Segment& mark : strip.recentMarks) {
-            Draw(dc, mark);
-        }
-    }
-    const SelectedPen pen(dc, colours::kAxis);
-    Draw(dc, strip.axis);
-    for (const Segment& tick : strip.ticks) {
-        Draw(dc, tick);
-    }
-    for (const Label& label : strip.tickLabels) {
-        Draw(dc, label, colours::kAxis);
-    }
-    Draw(dc, strip.unit, colours::kAxis);
+void PaintStrip(HDC dc, const RECT& place, UINT dpi, const history::RemovalHistory& history) {
+    PaintIn(dc, place,
+            history::StripPicture(history, AreaOf(dc, place), dpi::Scale(kStrongWidth, dpi)));
 }
 
-void PaintChart(HDC dc, const RECT& place, UINT dpi,
-                const trainer::history::RemovalHistory& history) {
-    const trainer::history::ChartDrawing chart =
-        trainer::history::LayOutChart(history, AreaOf(dc, place));
-    const PlaceContext context(dc, place);
-    {
-        const SelectedPen pen(dc, colours::kGrid);
-        for (const Segment& line : chart.gridLines) {
-            Draw(dc, line);
-        }
-    }
-    {
-        const SelectedPen pen(dc, colours::kAxis);
-        const trainer::history::Box& plot = chart.plot;
-        const int bottom = plot.top + plot.height;
-        Draw(dc, {{plot.left, bottom}, {plot.left + plot.width, bottom}});
-        Draw(dc, {{plot.left, plot.top}, {plot.left, bottom}});
-        for (const Segment& tick : chart.eventTicks) {
-            Draw(dc, tick);
-        }
-    }
-    for (const Label& label : chart.delayLabels) {
-        Draw(dc, label, colours::kAxis);
-    }
-    for (const Label& label : chart.eventLabels) {
-        Draw(dc, label, colours::kAxis);
-    }
-    Draw(dc, chart.unit, colours::kAxis);
-
-    for (const Segment& removal : chart.removals) {
-        Dot(dc, removal.from.x, removal.from.y, removal.to.y, dpi, colours::kRecent);
-    }
-    if (!chart.runningMean.empty()) {
-        std::vector<POINT> line;
-        for (const Point& point : chart.runningMean) {
-            line.push_back({point.x, point.y});
-        }
-        const SelectedPen pen(dc, colours::kRunningMean, dpi::Scale(kStrongWidth, dpi));
-        Polyline(dc, line.data(), static_cast<int>(line.size()));
-    }
-    for (const Point& point : chart.tooEarly) {
-        Dot(dc, point.x, point.y, point.y, dpi, colours::kEarly);
-    }
-    for (const Point& point : chart.notRemoved) {
-        Dot(dc, point.x, point.y, point.y, dpi, colours::kNotRemoved);
-    }
+void PaintChart(HDC dc, const RECT& place, UINT dpi, const history::RemovalHistory& history) {
+    PaintIn(dc, place,
+            history::ChartPicture(history, AreaOf(dc, place), dpi::Scale(kStrongWidth, dpi)));
 }
 
 void PaintFigures(HDC dc, const RECT& place, int lineHeight,

@@ -4,11 +4,14 @@
 #include "trainer/Design.h"
 #include "trainer/Settings.h"
 #include "trainer/history/HistoryTexts.h"
+#include "trainer/look/MainWindowLook.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Dpi.h"
+#include "win32/LookTypes.h"
 #include "win32/Utf16.h"
 
 #include <cmath>
+#include <functional>
 #include <windowsx.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -21,10 +24,9 @@ constexpr SIZE kClientSize{trainer::design::kMainWindowSize.Width,
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kTeal = RGB(0, 128, 128);
-constexpr int kFontHeight = 11;
+namespace look = trainer::look;
+using look::Look;
+using look::MainControl;
 
 // Control identifiers, clear of IDOK and IDCANCEL, which the dialog keys send.
 enum ControlId : int {
@@ -39,25 +41,8 @@ enum ControlId : int {
     kHistoryCommand, // the context menu's item and Ctrl+H
 };
 
-struct Label {
-    RECT place;
-    const wchar_t* text;
-    COLORREF colour;
-    bool fixedSize; // otherwise the label grows with its text
-};
-
-constexpr Label kLabels[] = {
-    {{28, 20, 52, 33}, L"Моб:", kYellow, false},                   // Label1
-    {{28, 68, 108, 81}, L"Скорость каста", kYellow, false},        // Label2
-    {{28, 100, 57, 113}, L"Перс:", kYellow, false},                // Label4
-    {{28, 120, 108, 133}, L"Скорость каста", kYellow, false},      // Label5
-    {{28, 144, 105, 157}, L"Время повтора", kYellow, false},       // Label7
-    {{260, 8, 318, 21}, L"Статистика", kYellow, false},            // Label8
-    {{4, 240, 179, 253}, L"Тренировка снятия дотов", kTeal, true}, // Label9
-};
-
-// Label10 grows to the right from here; the reset button is the first thing in its way.
-constexpr RECT kResultArea{32, 188, 412, 201};
+// Label10 grows to the right from its place, and is painted only while it is shown.
+const RECT kResultArea = ToRect(Look(MainControl::ResultLabel).place);
 
 // The window's outer size at `dpi`: the design's client area scaled, in the frame the
 // system draws at that DPI.
@@ -70,7 +55,8 @@ SIZE OuterSize(UINT dpi) {
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowEvents events) : events_(std::move(events)) {
+MainWindow::MainWindow(MainWindowEvents events)
+    : events_(std::move(events)), background_(CreateSolidBrush(ToColorRef(look::kMainBackground))) {
     // Made at the design's place, at the scaling of the monitor there.
     const UINT placeDpi = dpi::AtPoint(kPlace);
     const SIZE outer = OuterSize(placeDpi);
@@ -84,7 +70,7 @@ MainWindow::MainWindow(MainWindowEvents events) : events_(std::move(events)) {
     params.width = outer.cx;
     params.height = outer.cy;
     Create(params);
-    UseDesignFont({&DialogFace, kFontHeight});
+    UseDesignFont({&DialogFace, look::kMainFont.pixelHeight});
     // The monitor's scaling where the window really came out, which Windows may have
     // moved it to.
     if (Dpi() != placeDpi) {
@@ -110,6 +96,7 @@ MainWindow::MainWindow(MainWindowEvents events) : events_(std::move(events)) {
 }
 
 MainWindow::~MainWindow() {
+    DeleteObject(background_);
     if (keys_ != nullptr) {
         DestroyAcceleratorTable(keys_);
     }
@@ -181,26 +168,31 @@ void MainWindow::CreateControls() {
     // Created in the tab order.
     const HWND self = Handle();
     const HFONT font = TextFont();
-    cbDoCast_ = CreateChildButton(kRepeatBox, L"Кастует с паузой", WS_TABSTOP | BS_AUTOCHECKBOX,
-                                  {28, 36, 28 + 121, 36 + SpinEdit::kHeight});
-    pauseEdit_ = std::make_unique<SpinEdit>(
-        self, kPauseEdit, trainer::kPauseRule, false, POINT{144, 36}, 57, font,
-        [this](double seconds) { events_.pauseChanged(static_cast<int>(std::lround(seconds))); });
-    mobCastEdit_ = std::make_unique<SpinEdit>(
-        self, kMobCastEdit, trainer::kMobCastRule, true, POINT{144, 64}, 105, font,
-        [this](double seconds) { events_.mobCastTimeChanged(seconds); });
-    charCastEdit_ = std::make_unique<SpinEdit>(
-        self, kCharCastEdit, trainer::kCharCastRule, true, POINT{144, 116}, 105, font,
-        [this](double seconds) { events_.cureCastTimeChanged(seconds); });
-    reuseEdit_ = std::make_unique<SpinEdit>(
-        self, kReuseEdit, trainer::kReuseRule, true, POINT{144, 140}, 105, font,
-        [this](double seconds) { events_.reuseTimeChanged(seconds); });
-    statistics_ = std::make_unique<ValueList>(self, kStatistics, RECT{260, 28, 260 + 309, 28 + 157},
-                                              font, L"Показатель", L"Значение", 200, 107);
-    resetButton_ = CreateChildButton(kResetButton, L"Сбросить", WS_TABSTOP | BS_PUSHBUTTON,
-                                     {412, 192, 412 + 75, 192 + 25});
-    copyButton_ = CreateChildButton(kCopyButton, L"Копировать", WS_TABSTOP | BS_PUSHBUTTON,
-                                    {492, 192, 492 + 75, 192 + 25});
+    const auto place = [](MainControl control) { return ToRect(Look(control).place); };
+    const auto text = [](MainControl control) { return Widen(Look(control).text); };
+    const auto edit = [&](int id, MainControl control, std::function<void(double)> changed) {
+        const look::ControlLook& shown = Look(control);
+        return std::make_unique<SpinEdit>(self, id, *shown.setting, shown.fastButtons,
+                                          POINT{shown.place.Left, shown.place.Top},
+                                          shown.place.Width, font, std::move(changed));
+    };
+    cbDoCast_ = CreateChildButton(kRepeatBox, text(MainControl::RepeatBox),
+                                  WS_TABSTOP | BS_AUTOCHECKBOX, place(MainControl::RepeatBox));
+    pauseEdit_ = edit(kPauseEdit, MainControl::PauseEdit, [this](double seconds) {
+        events_.pauseChanged(static_cast<int>(std::lround(seconds)));
+    });
+    mobCastEdit_ = edit(kMobCastEdit, MainControl::MobCastTimeEdit,
+                        [this](double seconds) { events_.mobCastTimeChanged(seconds); });
+    charCastEdit_ = edit(kCharCastEdit, MainControl::CureCastTimeEdit,
+                         [this](double seconds) { events_.cureCastTimeChanged(seconds); });
+    reuseEdit_ = edit(kReuseEdit, MainControl::ReuseTimeEdit,
+                      [this](double seconds) { events_.reuseTimeChanged(seconds); });
+    statistics_ = std::make_unique<ValueList>(self, kStatistics, place(MainControl::StatisticsList),
+                                              font, look::kStatisticsList);
+    resetButton_ = CreateChildButton(kResetButton, text(MainControl::ResetButton),
+                                     WS_TABSTOP | BS_PUSHBUTTON, place(MainControl::ResetButton));
+    copyButton_ = CreateChildButton(kCopyButton, text(MainControl::CopyButton),
+                                    WS_TABSTOP | BS_PUSHBUTTON, place(MainControl::CopyButton));
     // Made in design pixels, the controls are then laid out at the window's DPI, and
     // again whenever it changes.
     for (HWND control = GetWindow(self, GW_CHILD); control != nullptr;
@@ -318,9 +310,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (reinterpret_cast<HWND>(lParam) == cbDoCast_ && pauseEdit_ != nullptr) {
             ClipRepeatBox(dc);
         }
-        SetTextColor(dc, kYellow);
-        SetBkColor(dc, RGB(0, 0, 0));
-        return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
+        SetTextColor(dc, ToColorRef(Look(MainControl::RepeatBox).textColour));
+        SetBkColor(dc, ToColorRef(look::kMainBackground));
+        return reinterpret_cast<LRESULT>(background_);
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -369,19 +361,25 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::Paint(HDC dc, const RECT& client) {
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(dc, &client, background_);
     HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
-    const auto draw = [dc](RECT place, const std::wstring& text, COLORREF colour, bool fixed) {
-        SetTextColor(dc, colour);
+    const auto draw = [dc, this](const look::ControlLook& label, const std::wstring& text) {
+        SetTextColor(dc, ToColorRef(label.textColour));
+        RECT place = dpi::Scale(ToRect(label.place), Dpi());
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | (fixed ? 0 : DT_NOCLIP));
+                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX |
+                      (label.growsWithText ? DT_NOCLIP : 0));
     };
-    for (const Label& label : kLabels) {
-        draw(dpi::Scale(label.place, Dpi()), label.text, label.colour, label.fixedSize);
-    }
-    if (resultVisible_) {
-        draw(dpi::Scale(kResultArea, Dpi()), result_, kRed, false); // Label10
+    for (const look::ControlLook& control : look::MainControls()) {
+        if (control.kind != look::ControlKind::Label) {
+            continue;
+        }
+        if (control.control != MainControl::ResultLabel) {
+            draw(control, Widen(control.text));
+        } else if (resultVisible_) {
+            draw(control, result_); // Label10
+        }
     }
     SelectObject(dc, oldFont);
 }

@@ -79,6 +79,8 @@ private:
     };
 
     MainWindowEvents events_;
+    // The window's and the repeat box's background.
+    HBRUSH background_;
     HWND cbDoCast_ = nullptr;                // cbDoCast
     std::unique_ptr<SpinEdit> pauseEdit_;    // sePause
     std::unique_ptr<SpinEdit> mobCastEdit_;  // seMobCast

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "trainer/Settings.h"
+#include "trainer/look/MainWindowLook.h"
 #include "win32/Window.h"
 
 #include <functional>
@@ -16,7 +17,7 @@
 // a bound changes nothing and reports nothing.
 class SpinEdit final : public Window {
 public:
-    static constexpr int kHeight = 21;
+    static constexpr int kHeight = trainer::look::kSpinEditHeight;
     static constexpr UINT kRepeatDelayMs = 400;
     static constexpr UINT kRepeatIntervalMs = 100;
 

@@ -2,6 +2,7 @@
 #include "win32/ValueList.h"
 
 #include "trainer/text/Texts.h"
+#include "win32/LookTypes.h"
 #include "win32/Utf16.h"
 
 #include <algorithm>
@@ -14,10 +15,16 @@ constexpr int kTextInset = 2;
 } // namespace
 
 ValueList::ValueList(HWND parent, int controlId, const RECT& place, HFONT font,
-                     std::wstring nameTitle, std::wstring valueTitle, int nameWidth, int valueWidth)
-    : nameTitle_(std::move(nameTitle)), valueTitle_(std::move(valueTitle)), nameWidth_(nameWidth),
-      valueWidth_(valueWidth) {
+                     const trainer::look::StatisticsListLook& look)
+    : nameTitle_(Widen(look.nameTitle)), valueTitle_(Widen(look.valueTitle)),
+      nameWidth_(look.nameWidth), valueWidth_(look.valueWidth),
+      cellText_(ToColorRef(look.cellText)),
+      cellBrush_(CreateSolidBrush(ToColorRef(look.cellBackground))) {
     Create(ControlParams(L"CureTrainerValueList", parent, controlId, place, font));
+}
+
+ValueList::~ValueList() {
+    DeleteObject(cellBrush_);
 }
 
 void ValueList::SetLines(const std::vector<std::string>& lines) {
@@ -106,10 +113,8 @@ LRESULT ValueList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void ValueList::PaintCell(HDC dc, RECT cell, const std::wstring& text, bool current) const {
     const bool focused = GetFocus() == Handle();
     const bool selected = current && !focused;
-    FillRect(dc, &cell,
-             selected ? GetSysColorBrush(COLOR_HIGHLIGHT)
-                      : static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(255, 255, 255));
+    FillRect(dc, &cell, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : cellBrush_);
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : cellText_);
     const int inset = Scaled(kTextInset);
     ExtTextOutW(dc, cell.left + inset, cell.top + inset, ETO_CLIPPED, &cell, text.c_str(),
                 static_cast<UINT>(text.size()), nullptr);
@@ -122,7 +127,7 @@ void ValueList::PaintCell(HDC dc, RECT cell, const std::wstring& text, bool curr
 }
 
 void ValueList::Paint(HDC dc, const RECT& client) {
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(dc, &client, cellBrush_);
     HGDIOBJ oldFont = SelectObject(dc, TextFont());
     SetBkMode(dc, TRANSPARENT);
 

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
+#include "trainer/look/Rgb.h"
 
 // The history's drawings in the same colours in every frontend.
 namespace trainer::history::colours {
 
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
+using Rgb = look::Rgb;
 
 inline constexpr Rgb kBackground{0xFF, 0xFF, 0xFF};
 inline constexpr Rgb kAxis{0x40, 0x40, 0x40};
