@@ -1,0 +1,91 @@
+# SPDX-License-Identifier: MIT
+"""The cure on the player's own key: bound through the statistics list's menu, pressed
+with xdotool during the mob's cast, and still bound after a restart, in a Russian
+keyboard layout too."""
+
+import configparser
+import time
+
+from harness import TrainerTestCase
+from trainer_app import CURE_CAST, MOB_CAST, copy_statistics, titled
+from waiting import sleep_until, wait_until
+
+CHOOSER_TITLE = "Клавиша лечения"
+# Inside the statistics list, in the main window's client coordinates.
+STATISTICS_POINT = (400, 110)
+# As the played round aims: the cure completes this long after the landing.
+AIMED_DELAY = 0.3
+WINDOW_TIMEOUT = 10.0
+STATISTICS_TIMEOUT = 5.0
+EXIT_TIMEOUT = 5.0
+# The reuse time with the defaults, and some room for a busy machine.
+REUSE_TIMEOUT = 2.5 + 3.0
+
+
+class CureOnTheKey(TrainerTestCase):
+    def test_a_bound_key_removes_the_dot_and_is_bound_after_a_restart(self):
+        first = self.launch_trainer(f"{self.stem()}-first")
+        self.addCleanup(first.stop)
+        self._bind(first, "F3")
+        self.assertEqual(_stored_key(first.settings_file), "F3", "written when bound")
+
+        first.tick_repeat_box()
+        cast_start = time.monotonic()
+        press_at = cast_start + MOB_CAST + AIMED_DELAY - CURE_CAST
+        sleep_until(press_at - 0.5)
+        latency = self.xt.command_latency()
+        sleep_until(press_at - latency)
+        self.xt.press_keys("F3")
+        text = copy_statistics(first, lambda t: "Кастов перса=1" in t, STATISTICS_TIMEOUT,
+                               "the cure pressed by F3 to complete")
+        self.assertIn("Дотов снято=1\r\n", text, "a removal counted")
+        self.screenshot("first-run")
+        self.xt.close_request(first.windows.main)
+        self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
+
+        # The next run, in a Russian layout: F3 is still F3, and the key where Latin Q
+        # sits binds as Q whatever letter the layout puts there.
+        self._use_layout("ru")
+        second = self.start_trainer(settings_of=first)
+        self.xt.activate(second.windows.main)
+        self.assertTrue(second.cure_ready())
+        self.xt.press_keys("F3")
+        wait_until(second.cure_ready, STATISTICS_TIMEOUT, "F3 to lock the cure button",
+                   lambda ready: not ready)
+
+        self._bind(second, "Cyrillic_shorti")
+        self.assertEqual(_stored_key(second.settings_file), "Q", "the key, not its letter")
+        wait_until(second.cure_ready, REUSE_TIMEOUT, "the cure button to come back")
+        self.xt.activate(second.windows.main)
+        self.xt.press_keys("Cyrillic_shorti")
+        wait_until(second.cure_ready, STATISTICS_TIMEOUT, "Й (Q) to lock the cure button",
+                   lambda ready: not ready)
+
+    def _bind(self, trainer, key):
+        """Binds `key` (an xdotool key name) through the menu and the chooser."""
+        trainer.click_main(STATISTICS_POINT, button=3)
+        # The second item, "Клавиша лечения…".
+        time.sleep(0.3)
+        self.xt.press_keys("Down", "Down", "Return")
+        wait_until(lambda: self._chooser(trainer), WINDOW_TIMEOUT,
+                   "the cure key's chooser to open")
+        wait_until(lambda: self.xt.title(self.xt.active_window()), WINDOW_TIMEOUT,
+                   "the chooser to take the keyboard",
+                   lambda title: titled(title, CHOOSER_TITLE))
+        self.xt.press_keys(key)
+        wait_until(lambda: self._chooser(trainer), WINDOW_TIMEOUT,
+                   f"the chooser to take {key} and close", lambda shown: shown is None)
+
+    def _chooser(self, trainer):
+        return next((window for window in trainer.viewable_windows()
+                     if titled(self.xt.title(window), CHOOSER_TITLE)), None)
+
+    def _use_layout(self, layout):
+        self.xt.run("setxkbmap", layout)
+        self.addCleanup(self.xt.run, "setxkbmap", "us")
+
+
+def _stored_key(path):
+    stored = configparser.ConfigParser()
+    stored.read(path, encoding="utf-8")
+    return stored.get("Cure", "Key", fallback=None)
