@@ -4,6 +4,7 @@
 #include "trainer/Design.h"
 #include "trainer/Settings.h"
 #include "trainer/history/HistoryTexts.h"
+#include "trainer/input/CureKeyTexts.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Dpi.h"
 #include "win32/Utf16.h"
@@ -37,6 +38,7 @@ enum ControlId : int {
     kResetButton,
     kCopyButton,
     kHistoryCommand, // the context menu's item and Ctrl+H
+    kCureKeyCommand, // the context menu's item that chooses the cure's key
 };
 
 struct Label {
@@ -93,6 +95,7 @@ MainWindow::MainWindow(MainWindowEvents events) : events_(std::move(events)) {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     GetWindowRect(Handle(), &restorePlace_);
+    ShowCureKeyItem(trainer::input::texts::MenuItem(std::nullopt));
     CreateControls();
     ACCEL historyKey{FCONTROL | FVIRTKEY, 'H', kHistoryCommand};
     keys_ = CreateAcceleratorTableW(&historyKey, 1);
@@ -169,11 +172,14 @@ void MainWindow::OfferHistory(POINT at) {
     HMENU menu = CreatePopupMenu();
     const std::wstring item = Widen(trainer::history::texts::kOpenHistory);
     AppendMenuW(menu, MF_STRING, kHistoryCommand, item.c_str());
+    AppendMenuW(menu, MF_STRING, kCureKeyCommand, cureKeyItem_.c_str());
     const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
                                        at.y, 0, Handle(), nullptr);
     DestroyMenu(menu);
     if (chosen == kHistoryCommand) {
         RequestHistory();
+    } else if (chosen == kCureKeyCommand && events_.cureKeyRequested) {
+        events_.cureKeyRequested();
     }
 }
 
@@ -259,6 +265,10 @@ void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
     statistics_->SetLines(lines);
 }
 
+void MainWindow::ShowCureKeyItem(const std::string& item) {
+    cureKeyItem_ = Widen(item);
+}
+
 void MainWindow::SetResetEnabled(bool enabled) {
     EnableWindow(resetButton_, enabled ? TRUE : FALSE);
 }
@@ -322,6 +332,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetBkColor(dc, RGB(0, 0, 0));
         return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
     }
+    case WM_ACTIVATEAPP:
+        if (wParam == FALSE && events_.keyboardLost) {
+            events_.keyboardLost();
+        }
+        return Window::HandleMessage(message, wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             const HWND focus = GetFocus();
