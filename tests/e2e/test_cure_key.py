@@ -6,7 +6,7 @@ keyboard layout too."""
 import configparser
 import time
 
-from harness import TrainerTestCase
+from harness import TrainerTestCase, frontends_only
 from trainer_app import CURE_CAST, MOB_CAST, copy_statistics, titled
 from waiting import sleep_until, wait_until
 
@@ -18,8 +18,6 @@ AIMED_DELAY = 0.3
 WINDOW_TIMEOUT = 10.0
 STATISTICS_TIMEOUT = 5.0
 EXIT_TIMEOUT = 5.0
-# The reuse time with the defaults, and some room for a busy machine.
-REUSE_TIMEOUT = 2.5 + 3.0
 
 
 class CureOnTheKey(TrainerTestCase):
@@ -43,8 +41,7 @@ class CureOnTheKey(TrainerTestCase):
         self.xt.close_request(first.windows.main)
         self.assertEqual(first.process.wait(EXIT_TIMEOUT), 0)
 
-        # The next run, in a Russian layout: F3 is still F3, and the key where Latin Q
-        # sits binds as Q whatever letter the layout puts there.
+        # The next run, in a Russian layout: F3 is still F3.
         self._use_layout("ru")
         second = self.start_trainer(settings_of=first)
         self.xt.activate(second.windows.main)
@@ -53,12 +50,20 @@ class CureOnTheKey(TrainerTestCase):
         wait_until(second.cure_ready, STATISTICS_TIMEOUT, "F3 to lock the cure button",
                    lambda ready: not ready)
 
-        self._bind(second, "Cyrillic_shorti")
-        self.assertEqual(_stored_key(second.settings_file), "Q", "the key, not its letter")
-        wait_until(second.cure_ready, REUSE_TIMEOUT, "the cure button to come back")
-        self.xt.activate(second.windows.main)
+    # Wine names the key by the virtual-key code its X keyboard driver makes of the X
+    # layout, and for the Russian one it gives the Q key VK_OEM_1 where Windows' own
+    # Russian layout gives VK_Q: only the Qt program reads the key's place here.
+    @frontends_only("qt", reason="Wine's Russian X layout gives the Q key another virtual key "
+                                 "than Windows' own Russian layout does")
+    def test_a_letter_binds_by_its_key_in_a_russian_layout(self):
+        self._use_layout("ru")
+        trainer = self.start_trainer()
+        self._bind(trainer, "Cyrillic_shorti")
+        self.assertEqual(_stored_key(trainer.settings_file), "Q", "the key, not its letter")
+        self.xt.activate(trainer.windows.main)
+        self.assertTrue(trainer.cure_ready())
         self.xt.press_keys("Cyrillic_shorti")
-        wait_until(second.cure_ready, STATISTICS_TIMEOUT, "Й (Q) to lock the cure button",
+        wait_until(trainer.cure_ready, STATISTICS_TIMEOUT, "Й (Q) to lock the cure button",
                    lambda ready: not ready)
 
     def _bind(self, trainer, key):
