@@ -126,10 +126,10 @@ void CureKeyChooser::TakeKey(const trainer::input::KeyPress& press) {
     }
 }
 
+// The window stays until the owner has its activation back (Choose).
 void CureKeyChooser::Finish(std::optional<Choice> chosen) {
     chosen_ = chosen;
     done_ = true;
-    ShowWindow(Handle(), SW_HIDE);
 }
 
 LRESULT CureKeyChooser::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
