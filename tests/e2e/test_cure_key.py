@@ -7,12 +7,13 @@ import configparser
 import time
 
 from harness import TrainerTestCase, frontends_only
+from scaling import scaled_point
 from trainer_app import CURE_CAST, MOB_CAST, copy_statistics, titled
 from waiting import sleep_until, wait_until
 
 CHOOSER_TITLE = "Клавиша лечения"
 # Inside the statistics list, in the main window's client coordinates.
-STATISTICS_POINT = (400, 110)
+STATISTICS_POINT = scaled_point(400, 110)
 # As the played round aims: the cure completes this long after the landing.
 AIMED_DELAY = 0.3
 WINDOW_TIMEOUT = 10.0
