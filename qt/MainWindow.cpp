@@ -7,6 +7,7 @@
 #include "qt/ValueList.h"
 #include "trainer/Design.h"
 #include "trainer/history/HistoryTexts.h"
+#include "trainer/input/CureKeyTexts.h"
 #include "trainer/look/MainWindowLook.h"
 
 #include <QCheckBox>
@@ -106,6 +107,7 @@ MainWindow::MainWindow()
     setFixedSize(trainer::design::kMainWindowSize.Width, trainer::design::kMainWindowSize.Height);
     CreateControls();
     WireControls();
+    ShowCureKeyItem(trainer::input::texts::MenuItem(std::nullopt));
 }
 
 void MainWindow::CreateControls() {
@@ -159,6 +161,7 @@ void MainWindow::OfferHistory(const QPoint& at) {
     const std::string_view item = trainer::history::texts::kOpenHistory;
     menu->addAction(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), this,
                     &MainWindow::historyRequested);
+    menu->addAction(cureKeyItem_, this, &MainWindow::cureKeyRequested);
     menu->popup(statisticsList_->viewport()->mapToGlobal(at));
 }
 
@@ -212,6 +215,10 @@ void MainWindow::ShowResult(const std::string& caption, bool visible) {
 
 void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
     statisticsList_->SetLines(lines);
+}
+
+void MainWindow::ShowCureKeyItem(const std::string& item) {
+    cureKeyItem_ = QString::fromStdString(item);
 }
 
 void MainWindow::SetResetEnabled(bool enabled) {

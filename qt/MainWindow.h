@@ -33,6 +33,8 @@ public:
     // UTF-8 "name=value" lines; none shows one empty row.
     void ShowStatistics(const std::vector<std::string>& lines);
     void SetResetEnabled(bool enabled);
+    // The statistics list's menu item that opens the cure key's chooser, naming the key.
+    void ShowCureKeyItem(const std::string& item);
 
 signals:
     // The window was shown for the first time (a restore from the task bar is not).
@@ -49,6 +51,8 @@ signals:
     void copyClicked();
     // The statistics list's context menu item, or Ctrl+H: show the removal history.
     void historyRequested();
+    // The statistics list's menu item for the cure's key: choose it.
+    void cureKeyRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,4 +76,5 @@ private:
     QPushButton* resetButton_;   // bbClearStat
     QPushButton* copyButton_;    // BitBtn1
     bool shown_ = false;
+    QString cureKeyItem_;
 };

@@ -2,6 +2,8 @@
 #include "qt/Program.h"
 
 #include "qt/Clipboard.h"
+#include "qt/CureKeyChooser.h"
+#include "trainer/input/CureKeyTexts.h"
 #include "trainer/memory/StoredValueRules.h"
 
 #include <QApplication>
@@ -123,6 +125,21 @@ void Program::ConnectWindows() {
                      [this] { CopyLinesToClipboard(session_.StatisticsLines()); });
     QObject::connect(&cureButtonWindow_, &CureButtonWindow::cureRequested, &wiring_,
                      [this] { session_.StartCure(); });
+    QObject::connect(main, &MainWindow::cureKeyRequested, &wiring_, [this] { ChooseCureKey(); });
+}
+
+void Program::ChooseCureKey() {
+    // Without a loop of its own, like the menu: the trainer's ticks go on behind it.
+    auto* chooser = new CureKeyChooser(session_.CureKey(), &mainWindow_);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        chooser, &CureKeyChooser::chosen, &wiring_,
+        [this](std::optional<trainer::input::KeyChord> chord) { session_.SetCureKey(chord); });
+    chooser->open();
+}
+
+void Program::ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) {
+    mainWindow_.ShowCureKeyItem(trainer::input::texts::MenuItem(bound));
 }
 
 std::vector<trainer::PixelRect> Program::ScreenAreas() const {

@@ -3,6 +3,7 @@
 
 #include "qt/CharBarWindow.h"
 #include "qt/CureButtonWindow.h"
+#include "qt/CureKeyFilter.h"
 #include "qt/DesktopWatch.h"
 #include "qt/GeometryWatch.h"
 #include "qt/HistoryWindow.h"
@@ -58,6 +59,7 @@ private:
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
+    void ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) override;
 
     std::vector<trainer::PixelRect> ScreenAreas() const override;
     trainer::WindowsKeeping Keeping() const override;
@@ -76,6 +78,8 @@ private:
     void ShowHistory();
     // Hides an open history with the minimized main window, and shows it again after.
     void KeepHistoryWithMain(bool mainShown);
+    // Opens the chooser of the cure's key over the main window.
+    void ChooseCureKey();
 
     PrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;         // tMobCastPause
@@ -105,6 +109,7 @@ private:
     std::optional<trainer::WindowPlaces> placed_;
     GeometryWatch geometryWatch_;
     DesktopWatch desktopWatch_;
+    CureKeyFilter cureKeyFilter_{session_};
     // The context of every connection to the session: made last and freed first, it ends
     // them all before the session goes.
     QObject wiring_;

@@ -10,14 +10,15 @@ namespace trainer {
 namespace {
 
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
-                           bool maximizeChosen, const std::string& saveFolder) {
+                           bool maximizeChosen, const std::string& saveFolder,
+                           const std::optional<input::KeyChord>& cureKey) {
     std::optional<bool> maximized;
     if (maximizeChosen) {
         maximized = places.HistoryMaximized;
     }
     return {settings.Pause,       settings.MobCast, settings.CharCast, settings.Reuse,
             places.MainWindow,    places.MobBar,    places.CureBar,    places.CureButton,
-            places.HistoryWindow, maximized,        saveFolder};
+            places.HistoryWindow, maximized,        saveFolder,        cureKey};
 }
 
 // The places to put the windows at first: a chosen one fitted alone, a free one where the
@@ -155,9 +156,9 @@ void Session::Recall() {
     // Until now every window is at the design's place.
     chosen_ = desktop_->PlacesNow();
     isChosen_ = {};
-    TakeRecalled(
-        memory_->Recall(WithPlaces(trainer_.CurrentSettings(), chosen_, false, saveFolder_),
-                        desktop_->Keeping(), desktop_->ScreenAreas()));
+    TakeRecalled(memory_->Recall(
+        WithPlaces(trainer_.CurrentSettings(), chosen_, false, saveFolder_, cureKeyChosen_),
+        desktop_->Keeping(), desktop_->ScreenAreas()));
     ShowFileNotice();
     if (memory_->Held()) {
         timers_.settle.SetEnabled(true);
@@ -167,6 +168,7 @@ void Session::Recall() {
 // Takes what the memory gave, at the start or once a held file could be read.
 void Session::TakeRecalled(const RememberedState& state) {
     saveFolder_ = state.SaveFolder;
+    BindCureKey(state.CureKey);
     const Settings recalled{state.Pause, state.MobCast, state.CharCast, state.Reuse};
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);
@@ -199,7 +201,8 @@ void Session::ShowFileNotice() {
 }
 
 RememberedState Session::StateNow() const {
-    return WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_);
+    return WithPlaces(trainer_.CurrentSettings(), chosen_, historyMaximizedChosen_, saveFolder_,
+                      cureKeyChosen_);
 }
 
 // A remembered place is a place asked for like the design's, kept on the usable desktop
@@ -338,6 +341,46 @@ void Session::ClearStatistics() {
 
 void Session::StartCure() {
     trainer_.StartCure();
+}
+
+void Session::BindCureKey(const std::optional<input::KeyChord>& chosen) {
+    cureKeyChosen_ = chosen;
+    const bool bound = chosen && chosen->key != input::Key::None;
+    cureKey_.Bind(bound ? chosen : std::nullopt);
+    view_.ShowCureKey(cureKey_.Bound());
+}
+
+void Session::SetCureKey(std::optional<input::KeyChord> chord) {
+    if (chord != cureKey_.Bound()) {
+        // Taken away, the binding is written as none: the file's old key must not
+        // come back at the next start.
+        BindCureKey(chord ? chord : input::KeyChord{});
+        KeepNow();
+    }
+}
+
+bool Session::CureKeyDown(const input::KeyPress& press) {
+    switch (cureKey_.KeyDown(press)) {
+    case input::CureKeyPresses::Down::NotTheCureKey:
+        return false;
+    case input::CureKeyPresses::Down::Press:
+        // A locked button takes no press: the reuse timer runs exactly while it is.
+        if (!timers_.reuse.Enabled()) {
+            StartCure();
+        }
+        return true;
+    case input::CureKeyPresses::Down::Swallowed:
+        return true;
+    }
+    return false;
+}
+
+bool Session::CureKeyUp(const input::KeyPress& release) {
+    return cureKey_.KeyUp(release);
+}
+
+void Session::KeyboardLost() {
+    cureKey_.LetGo();
 }
 
 void Session::SetSaveFolder(const std::string& folder) {

@@ -10,6 +10,7 @@
 #include "trainer/TrainerView.h"
 #include "trainer/desktop/PixelRect.h"
 #include "trainer/history/RemovalHistory.h"
+#include "trainer/input/CureKey.h"
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/StateMemory.h"
 
@@ -39,6 +40,8 @@ public:
     // (StateMemory::Notice): the main window's caption, and the whole of it in the tip
     // that window shows when pointed at; an empty `detail` takes the tip away.
     virtual void ShowFileNotice(const std::string& caption, const std::string& detail) = 0;
+    // The key the cure is bound to now, where the player looks for it; none shows none.
+    virtual void ShowCureKey(const std::optional<input::KeyChord>& bound) { (void)bound; }
 };
 
 // One of the program's windows, for what happens to it alone.
@@ -126,6 +129,18 @@ public:
     void SetReuseTime(double seconds);
     void ClearStatistics();
     void StartCure();
+    // The player bound the cure to `chord`, or took the binding away (none); kept at once.
+    void SetCureKey(std::optional<input::KeyChord> chord);
+    const std::optional<input::KeyChord>& CureKey() const { return cureKey_.Bound(); }
+    // A key went down or up while a window of the program was active. The cure's key
+    // does what a press on the cure button does, through StartCure: it starts the cure
+    // unless the button is locked; held or repeating, it presses once. Returns whether
+    // the event was the cure's key, which the control with the focus must then not see.
+    bool CureKeyDown(const input::KeyPress& press);
+    bool CureKeyUp(const input::KeyPress& release);
+    // No window of the program has the keyboard any more: a key let go meanwhile is
+    // not seen, and its next press is one.
+    void KeyboardLost();
     // The history was saved in `folder`, where the next save starts; kept at once.
     void SetSaveFolder(const std::string& folder);
     const std::string& SaveFolder() const { return saveFolder_; }
@@ -181,6 +196,7 @@ private:
     void Recall();
     void TakeRecalled(const RememberedState& state);
     void ShowFileNotice();
+    void BindCureKey(const std::optional<input::KeyChord>& chosen);
     RememberedState StateNow() const;
     void PlaceChosen();
     void TakeUsersPlaces();
@@ -205,6 +221,9 @@ private:
     // The user maximized or restored the history, in this run or an earlier one.
     bool historyMaximizedChosen_ = false;
     std::string saveFolder_;
+    // As RememberedState::CureKey has it: none until the player chose.
+    std::optional<input::KeyChord> cureKeyChosen_;
+    input::CureKeyPresses cureKey_;
     std::string fileNoticeShown_;
     WindowPlaces shown_;
     // Where the session itself last put them.

@@ -4,6 +4,7 @@
 #include "trainer/Design.h"
 #include "trainer/Settings.h"
 #include "trainer/history/HistoryTexts.h"
+#include "trainer/input/CureKeyTexts.h"
 #include "trainer/look/MainWindowLook.h"
 #include "win32/ApplicationTitle.h"
 #include "win32/Dpi.h"
@@ -39,6 +40,7 @@ enum ControlId : int {
     kResetButton,
     kCopyButton,
     kHistoryCommand, // the context menu's item and Ctrl+H
+    kCureKeyCommand, // the context menu's item that chooses the cure's key
 };
 
 // Label10 grows to the right from its place, and is painted only while it is shown.
@@ -79,6 +81,7 @@ MainWindow::MainWindow(MainWindowEvents events)
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     GetWindowRect(Handle(), &restorePlace_);
+    ShowCureKeyItem(trainer::input::texts::MenuItem(std::nullopt));
     CreateControls();
     ACCEL historyKey{FCONTROL | FVIRTKEY, 'H', kHistoryCommand};
     keys_ = CreateAcceleratorTableW(&historyKey, 1);
@@ -156,11 +159,14 @@ void MainWindow::OfferHistory(POINT at) {
     HMENU menu = CreatePopupMenu();
     const std::wstring item = Widen(trainer::history::texts::kOpenHistory);
     AppendMenuW(menu, MF_STRING, kHistoryCommand, item.c_str());
+    AppendMenuW(menu, MF_STRING, kCureKeyCommand, cureKeyItem_.c_str());
     const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
                                        at.y, 0, Handle(), nullptr);
     DestroyMenu(menu);
     if (chosen == kHistoryCommand) {
         RequestHistory();
+    } else if (chosen == kCureKeyCommand && events_.cureKeyRequested) {
+        events_.cureKeyRequested();
     }
 }
 
@@ -251,6 +257,10 @@ void MainWindow::ShowStatistics(const std::vector<std::string>& lines) {
     statistics_->SetLines(lines);
 }
 
+void MainWindow::ShowCureKeyItem(const std::string& item) {
+    cureKeyItem_ = Widen(item);
+}
+
 void MainWindow::SetResetEnabled(bool enabled) {
     EnableWindow(resetButton_, enabled ? TRUE : FALSE);
 }
@@ -314,6 +324,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetBkColor(dc, ToColorRef(look::kMainBackground));
         return reinterpret_cast<LRESULT>(background_);
     }
+    case WM_ACTIVATEAPP:
+        if (wParam == FALSE && events_.keyboardLost) {
+            events_.keyboardLost();
+        }
+        return Window::HandleMessage(message, wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             const HWND focus = GetFocus();

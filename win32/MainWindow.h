@@ -32,6 +32,10 @@ struct MainWindowEvents {
     std::function<void()> sessionEnding;  // the user logs off or shuts down: the program ends
     // The statistics list's context menu item, or Ctrl+H: show the removal history.
     std::function<void()> historyRequested;
+    // The statistics list's context menu item for the cure's key: choose it.
+    std::function<void()> cureKeyRequested;
+    // Another program took the keyboard: a key let go there is never seen released.
+    std::function<void()> keyboardLost;
 };
 
 // The main window: the settings, the repeat switch, the statistics and the result, the
@@ -55,6 +59,8 @@ public:
     void ShowResult(const std::string& caption, bool visible);
     void ShowStatistics(const std::vector<std::string>& lines);
     void SetResetEnabled(bool enabled);
+    // The statistics list's menu item that opens the cure key's chooser, naming the key.
+    void ShowCureKeyItem(const std::string& item);
     // The main window's keys that work wherever the focus is in the program (Ctrl+H):
     // true when `message` was one and has been handled. The message loop asks first.
     bool TranslateKey(MSG& message);
@@ -98,4 +104,5 @@ private:
     std::vector<LaidControl> layout_;
     HACCEL keys_ = nullptr;
     HWND noticeTip_ = nullptr;
+    std::wstring cureKeyItem_;
 };

@@ -2,8 +2,11 @@
 #include "win32/Program.h"
 
 #include "trainer/Design.h"
+#include "trainer/input/CureKeyTexts.h"
 #include "trainer/text/Texts.h"
 #include "win32/Clipboard.h"
+#include "win32/CureKeyChooser.h"
+#include "win32/CureKeyMessages.h"
 #include "win32/ErrorBox.h"
 #include "win32/ScreenFit.h"
 
@@ -128,6 +131,8 @@ MainWindowEvents Program::MainEvents() {
         KeepHistoryWithMain(!minimized);
     };
     events.historyRequested = [this] { ShowHistory(); };
+    events.cureKeyRequested = [this] { ChooseCureKey(); };
+    events.keyboardLost = [this] { session_.KeyboardLost(); };
     events.screensChanged = [this] { session_.ScreensChanged(); };
     events.moved = [this] { session_.WindowMoved(); };
     events.placed = [this] { session_.WindowsPlaced(); };
@@ -143,6 +148,9 @@ int Program::Run() {
     mainWindow_.Show(showCommand_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TakeCureKey(message, session_)) {
+            continue;
+        }
         if (mainWindow_.TranslateKey(message)) {
             continue;
         }
@@ -155,6 +163,17 @@ int Program::Run() {
     }
     session_.Close();
     return static_cast<int>(message.wParam);
+}
+
+void Program::ChooseCureKey() {
+    if (const std::optional<CureKeyChooser::Choice> chosen =
+            CureKeyChooser::Choose(mainWindow_.Handle(), session_.CureKey())) {
+        session_.SetCureKey(*chosen);
+    }
+}
+
+void Program::ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) {
+    mainWindow_.ShowCureKeyItem(trainer::input::texts::MenuItem(bound));
 }
 
 std::vector<trainer::PixelRect> Program::ScreenAreas() const {

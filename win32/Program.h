@@ -42,6 +42,7 @@ private:
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
+    void ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) override;
 
     std::vector<trainer::PixelRect> ScreenAreas() const override;
     trainer::WindowsKeeping Keeping() const override;
@@ -58,6 +59,8 @@ private:
     // Hides an open history with the minimized main window, and shows it again after.
     void KeepHistoryWithMain(bool mainShown);
     void SetFloatingOnTop(bool onTop);
+    // Opens the chooser of the cure's key over the main window, and binds what it gives.
+    void ChooseCureKey();
 
     int showCommand_;
     std::optional<ProgramMemory> memory_;

@@ -379,7 +379,7 @@ TEST(MainWindowHistory, IsAskedForFromTheStatisticsMenuAndByCtrlH) {
     QApplication::sendEvent(list->viewport(), &rightClick);
     auto* menu = main.findChild<QMenu*>(QStringLiteral("statisticsMenu"));
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2) << "the history, and the cure's key";
     EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("История снятий…"));
     EXPECT_EQ(asked.count(), 0) << "the menu alone asks nothing";
     menu->actions().front()->trigger();

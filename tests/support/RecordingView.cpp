@@ -30,4 +30,8 @@ void RecordingView::SetResetEnabled(bool enabled) {
     ResetEnabled = enabled;
 }
 
+void RecordingView::ShowCureKey(const std::optional<input::KeyChord>& bound) {
+    CureKeyShown = bound;
+}
+
 } // namespace trainer::sim

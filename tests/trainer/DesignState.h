@@ -21,6 +21,7 @@ inline const RememberedState kDesignState{
     {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41},
     std::nullopt,
     std::nullopt,
-    {}};
+    {},
+    std::nullopt};
 
 } // namespace trainer

@@ -305,6 +305,59 @@ TEST_F(SessionMemory, TheSaveFolderIsRecalledKeptWithEveryWriteAndWrittenWhenNew
     EXPECT_EQ(file.saves, 2) << "the same folder again writes nothing";
 }
 
+// The cure's key is written when the player binds or removes it, and only then; a run
+// that never touched it leaves the file's line (an unknown name too) as it is.
+TEST_F(SessionMemory, TheCureKeyIsRecalledAndWrittenOnlyWhenThePlayerChangesIt) {
+    const input::KeyChord f3{input::Key::F3};
+    file.stored = {{"Settings/Pause", "7"}};
+    Remember();
+    EXPECT_EQ(sim.session.CureKey(), std::nullopt);
+    sim.session.SetPause(9);
+    sim.AdvanceBy(design::kSettleMs);
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.stored.count("Cure/Key"), 0U) << "never chosen: not written";
+
+    sim.session.SetCureKey(f3);
+    ASSERT_EQ(file.saves, 2) << "written at once";
+    EXPECT_EQ(file.stored["Cure/Key"], "F3");
+    sim.session.SetCureKey(f3);
+    EXPECT_EQ(file.saves, 2) << "the same key again writes nothing";
+
+    // The next run.
+    sim::SimulatedTrainer next;
+    StateMemory nextMemory(file, [](const std::string&) {});
+    next.session.Remember(nextMemory, desktop);
+    EXPECT_EQ(next.session.CureKey(), f3);
+    EXPECT_EQ(next.view.CureKeyShown, f3) << "named in the menu";
+    EXPECT_TRUE(next.session.CureKeyDown({f3, false}));
+    EXPECT_FALSE(next.view.CureEnabled);
+
+    next.session.SetCureKey(std::nullopt);
+    ASSERT_EQ(file.saves, 3);
+    EXPECT_EQ(file.stored["Cure/Key"], "") << "taken away: the old key must not come back";
+    sim::SimulatedTrainer third;
+    StateMemory thirdMemory(file, [](const std::string&) {});
+    third.session.Remember(thirdMemory, desktop);
+    EXPECT_EQ(third.session.CureKey(), std::nullopt);
+    EXPECT_FALSE(third.session.CureKeyDown({f3, false}));
+}
+
+TEST_F(SessionMemory, AnUnknownCureKeyIsSaidAndIgnoredAndNothingElseIsLost) {
+    file.reads = {
+        {FileRead::Outcome::Read, "[Settings]\r\nPause=7\r\n[Cure]\r\nKey=Numpad1\r\n", {}}};
+    Remember();
+    EXPECT_EQ(sim.session.CureKey(), std::nullopt);
+    EXPECT_EQ(sim.view.SettingsShown.Pause, 7);
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_EQ(said[0], R"(C:\cure-trainer.ini: Cure/Key="Numpad1": not a key the cure can be )"
+                       "bound to; using no key");
+    sim.session.SetPause(9);
+    sim.AdvanceBy(design::kSettleMs);
+    ASSERT_EQ(file.saves, 1);
+    EXPECT_EQ(file.written, "[Settings]\r\nPause=9\r\n[Cure]\r\nKey=Numpad1\r\n")
+        << "the player's line stays until they bind a key";
+}
+
 TEST_F(SessionMemory, WithoutAFileMovesStartNoWait) {
     sim.session.WindowMoved();
     EXPECT_FALSE(sim.tSettle.Enabled());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "trainer/desktop/PixelRect.h"
+#include "trainer/input/CureKey.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct RememberedState {
     // The folder the history was last saved in, where the save dialog opens; empty
     // until the first save.
     std::string SaveFolder{};
+    // The key the cure is bound to: none until the player chose one or took it away,
+    // so a run that never did writes nothing; a chord of Key::None is a binding the
+    // player removed.
+    std::optional<input::KeyChord> CureKey{};
 
     friend bool operator==(const RememberedState&, const RememberedState&) = default;
 };

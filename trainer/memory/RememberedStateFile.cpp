@@ -185,6 +185,13 @@ RememberedRead ReadRememberedState(const KeyValueStore& store, std::string_view 
         std::string(kSaveFolderKey), state.SaveFolder,
         [](const std::string& text) { return CheckStoredFolder(text); },
         [](const std::string& used) { return used.empty() ? std::string("none") : used; });
+    input::KeyChord cureKey;
+    if (reader.Take(
+            std::string(kCureKeyKey), cureKey,
+            [](const std::string& text) { return CheckStoredCureKey(text); },
+            [](const input::KeyChord&) { return std::string("no key"); })) {
+        state.CureKey = cureKey;
+    }
     return read;
 }
 
@@ -205,6 +212,11 @@ void WriteRememberedState(KeyValueStore& store, const RememberedState& state) {
     }
     if (!state.SaveFolder.empty()) {
         store.Write(std::string(kSaveFolderKey), state.SaveFolder);
+    }
+    if (state.CureKey) {
+        store.Write(std::string(kCureKeyKey), state.CureKey->key == input::Key::None
+                                                  ? std::string()
+                                                  : input::KeyName(*state.CureKey));
     }
 }
 

@@ -60,6 +60,9 @@ inline constexpr std::string_view kHistoryMaximizedKey = "HistoryWindow/Maximize
 // The folder the history was last saved in (CheckStoredFolder).
 inline constexpr std::string_view kSaveFolderKey = "HistoryWindow/SaveFolder";
 
+// The key the cure is bound to (CheckStoredCureKey).
+inline constexpr std::string_view kCureKeyKey = "Cure/Key";
+
 // The keys of the four settings.
 inline constexpr std::string_view kPauseKey = "Settings/Pause";
 inline constexpr std::string_view kMobCastKey = "Settings/MobCast";

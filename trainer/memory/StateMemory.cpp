@@ -49,8 +49,9 @@ SettingsMap Changes(const std::optional<RememberedState>& from, const Remembered
     for (const auto& [key, text] : after.All()) {
         if (before.Read(key) != text) {
             changes.emplace(key, text);
-            // Every group but the settings' is a window's.
-            if (const std::string group = key.substr(0, key.find('/')); group != "Settings") {
+            // Every group but the settings' and the cure's is a window's.
+            if (const std::string group = key.substr(0, key.find('/'));
+                group != "Settings" && group != "Cure") {
                 windowsChanged.insert(group);
             }
         }

@@ -131,6 +131,16 @@ Checked<std::string> CheckStoredFolder(std::string_view text) {
     return {std::string(text), {}};
 }
 
+Checked<input::KeyChord> CheckStoredCureKey(std::string_view text) {
+    if (text.empty()) {
+        return {input::KeyChord{}, {}};
+    }
+    if (const std::optional<input::KeyChord> chord = input::ParseKeyName(text)) {
+        return {*chord, {}};
+    }
+    return Refused<input::KeyChord>("not a key the cure can be bound to");
+}
+
 Checked<int> CheckStoredExtent(std::string_view text, int minimum, int maximum) {
     const std::optional<long long> value = ParseWhole(text);
     if (!value) {

@@ -3,6 +3,7 @@
 
 #include "trainer/Settings.h"
 #include "trainer/desktop/PixelRect.h"
+#include "trainer/input/CureKey.h"
 
 #include <optional>
 #include <span>
@@ -52,6 +53,10 @@ Checked<bool> CheckStoredSwitch(std::string_view text);
 // ends (the file trims them), no longer than any system takes. Whether the folder still
 // exists is for the frontend to see when it opens it.
 Checked<std::string> CheckStoredFolder(std::string_view text);
+
+// The cure's key by its name (input::ParseKeyName); empty is no key, one the player took
+// away.
+Checked<input::KeyChord> CheckStoredCureKey(std::string_view text);
 
 // How much of a window's grab area must lie on one screen for the user to take hold of
 // it: this many pixels each way, or all of the area where it is smaller.

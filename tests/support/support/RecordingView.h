@@ -3,6 +3,7 @@
 
 #include "trainer/Session.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     void ShowStatistics(const std::vector<std::string>& lines) override;
     void SetCureEnabled(bool enabled) override;
     void SetResetEnabled(bool enabled) override;
+    void ShowCureKey(const std::optional<input::KeyChord>& bound) override;
 
     trainer::Settings SettingsShown;
     std::string Caption;
@@ -28,6 +30,7 @@ public:
     int StatisticsShown = 0; // refreshes of the list
     bool CureEnabled = true;
     bool ResetEnabled = true;
+    std::optional<input::KeyChord> CureKeyShown;
 };
 
 } // namespace trainer::sim

@@ -104,6 +104,11 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
         state.HistoryWindow = place;
         return state;
     };
+    const auto cureKey = [](input::KeyChord chord) {
+        RememberedState state = kDesignState;
+        state.CureKey = chord;
+        return state;
+    };
     const std::map<std::string, std::string> historyFile{{"HistoryWindow/Left", "200"},
                                                          {"HistoryWindow/Top", "150"},
                                                          {"HistoryWindow/Width", "800"},
@@ -255,6 +260,21 @@ TEST(RememberedStateFile, ReadEachStoredFileGivesWhatCanBeTrusted) {
          kDesignState,
          {"cure-trainer.ini: HistoryWindow/SaveFolder=\"/" + std::string(39, 'a') +
           "...\": longer than 4096 bytes; using none"}},
+        {"a cure key", {{"Cure/Key", "F3"}}, cureKey(input::KeyChord{input::Key::F3}), {}},
+        {"a cure key with a modifier, written by hand in lower case",
+         {{"Cure/Key", "ctrl+2"}},
+         cureKey(input::KeyChord{input::Key::Digit2, input::kCtrl}),
+         {}},
+        {"a cure key the player took away", {{"Cure/Key", ""}}, cureKey(input::KeyChord{}), {}},
+        {"an unknown key name, beside a setting that is kept",
+         {{"Cure/Key", "Numpad1"}, {"Settings/Pause", "7"}},
+         pauseOnly,
+         {R"(cure-trainer.ini: Cure/Key="Numpad1": not a key the cure can be bound to; )"
+          "using no key"}},
+        {"a key the main window needs",
+         {{"Cure/Key", "Tab"}},
+         kDesignState,
+         {R"(cure-trainer.ini: Cure/Key="Tab": not a key the cure can be bound to; using no key)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +308,7 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     state.HistoryWindow = {-8, 0, 100, 1000};
     state.HistoryMaximized = true;
     state.SaveFolder = "/home/игрок/мои таблицы";
+    state.CureKey = input::KeyChord{input::Key::Q, input::kCtrl | input::kShift};
     MapStore store;
     WriteRememberedState(store, state);
     EXPECT_EQ(store.Values().at("HistoryWindow/Maximized"), "1");
@@ -296,6 +317,7 @@ TEST(RememberedStateFile, WhatIsWrittenReadsBack) {
     EXPECT_EQ(store.Values().count("MainWindow/Width"), 0u);
     EXPECT_EQ(store.Values().at("HistoryWindow/Left"), "-8");
     EXPECT_EQ(store.Values().at("HistoryWindow/SaveFolder"), "/home/игрок/мои таблицы");
+    EXPECT_EQ(store.Values().at("Cure/Key"), "Ctrl+Shift+Q");
 
     const RememberedRead read =
         ReadRememberedState(store, "cure-trainer.ini", WithHistoryOwn(), kWindows, kScreens);
@@ -359,6 +381,23 @@ TEST(RememberedStateFile, WriteTheHistorysMaximizedStateOnlyWhenTheUserGaveIt) {
         MapStore store;
         WriteRememberedState(store, state);
         EXPECT_EQ(store.Read("HistoryWindow/Maximized"), written);
+    }
+}
+
+// A key the player never chose writes nothing; one taken away writes none, so that the
+// file's old key does not come back.
+TEST(RememberedStateFile, WriteTheCureKeyOnlyWhenThePlayerChoseOne) {
+    const std::pair<std::optional<input::KeyChord>, std::optional<std::string>> cases[] = {
+        {std::nullopt, std::nullopt},
+        {input::KeyChord{input::Key::F3}, "F3"},
+        {input::KeyChord{input::Key::Digit2, input::kCtrl}, "Ctrl+2"},
+        {input::KeyChord{}, ""}};
+    for (const auto& [key, written] : cases) {
+        RememberedState state = kDesignState;
+        state.CureKey = key;
+        MapStore store;
+        WriteRememberedState(store, state);
+        EXPECT_EQ(store.Read("Cure/Key"), written);
     }
 }
 
