@@ -18,6 +18,10 @@ QMargins FrameOf(const QWidget& window) {
     return native != nullptr ? native->frameMargins() : QMargins();
 }
 
+bool FillsItsScreen(const QWidget& window) {
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+}
+
 } // namespace
 
 DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
@@ -34,7 +38,7 @@ DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
 
 void DesktopWatch::Watch(QWidget& window) {
     windows_.insert(&window, &window);
-    knownFrames_.insert(&window, FrameOf(window));
+    knownFrames_.insert(&window, {FrameOf(window), FillsItsScreen(window)});
     window.installEventFilter(this);
 }
 
@@ -66,10 +70,20 @@ bool DesktopWatch::StillPlacing(const QWidget& window) const {
     return placing != placing_.cend() && !placing->hasExpired();
 }
 
+// A window manager that maximizes a window or restores it frames it anew, and Qt hears
+// of the new frame, the new state and the new place and size one by one: in between, the
+// window is at its new place with its old size, or framed as the other state. Kept on
+// the screens then, a restored window would be moved to wherever the size it no longer
+// has fits, and the manager's restore to its normal place undone. Such a frame is the
+// state's, not a showing: only a frame that changes while the state stays is told.
 void DesktopWatch::FrameMayHaveChanged(QWidget& window) {
-    if (const QMargins frame = FrameOf(window); frame != knownFrames_.value(&window)) {
-        knownFrames_.insert(&window, frame);
-        emit windowShown(&window);
+    const KnownFrame now{FrameOf(window), FillsItsScreen(window)};
+    const KnownFrame known = knownFrames_.value(&window);
+    if (now.frame != known.frame || now.maximized != known.maximized) {
+        knownFrames_.insert(&window, now);
+        if (now.maximized == known.maximized) {
+            emit windowShown(&window);
+        }
     }
 }
 
@@ -97,7 +111,7 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
         if (StillPlacing(*window)) {
-            knownFrames_.insert(window, FrameOf(*window));
+            knownFrames_.insert(window, {FrameOf(*window), FillsItsScreen(*window)});
             emit windowShown(window);
             break;
         }

@@ -28,7 +28,8 @@ public:
     void Watch(QWidget& window);
 
 signals:
-    // `window` was shown, the window manager framed or placed it, or its frame changed.
+    // `window` was shown, the window manager framed or placed it, or its frame changed
+    // while it stayed as large as it was (neither maximized nor restored meanwhile).
     void windowShown(const QWidget* window);
     // Screens came, went or changed their size: once for the whole change.
     void screensChanged();
@@ -42,8 +43,15 @@ private:
     bool StillPlacing(const QWidget& window) const;
     void FrameMayHaveChanged(QWidget& window);
 
+    // A window's frame as last seen, and whether the window was maximized (or full screen)
+    // then: a window manager draws another frame around a maximized window.
+    struct KnownFrame {
+        QMargins frame;
+        bool maximized = false;
+    };
+
     QMap<QObject*, QWidget*> windows_;
-    QMap<QWidget*, QMargins> knownFrames_;
+    QMap<QWidget*, KnownFrame> knownFrames_;
     const std::chrono::milliseconds systemPlacing_;
     QMap<const QWidget*, QDeadlineTimer> placing_;
     bool screensChangePending_ = false;
