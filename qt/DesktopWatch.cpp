@@ -18,10 +18,6 @@ QMargins FrameOf(const QWidget& window) {
     return native != nullptr ? native->frameMargins() : QMargins();
 }
 
-bool FillsItsScreen(const QWidget& window) {
-    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-}
-
 } // namespace
 
 DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
@@ -38,7 +34,6 @@ DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
 
 void DesktopWatch::Watch(QWidget& window) {
     windows_.insert(&window, &window);
-    knownFrames_.insert(&window, {FrameOf(window), FillsItsScreen(window)});
     window.installEventFilter(this);
 }
 
@@ -70,20 +65,15 @@ bool DesktopWatch::StillPlacing(const QWidget& window) const {
     return placing != placing_.cend() && !placing->hasExpired();
 }
 
-// A window manager that maximizes a window or restores it frames it anew, and Qt hears
-// of the new frame, the new state and the new place and size one by one: in between, the
-// window is at its new place with its old size, or framed as the other state. Kept on
-// the screens then, a restored window would be moved to wherever the size it no longer
-// has fits, and the manager's restore to its normal place undone. Such a frame is the
-// state's, not a showing: only a frame that changes while the state stays is told.
-void DesktopWatch::FrameMayHaveChanged(QWidget& window) {
-    const KnownFrame now{FrameOf(window), FillsItsScreen(window)};
-    const KnownFrame known = knownFrames_.value(&window);
-    if (now.frame != known.frame || now.maximized != known.maximized) {
-        knownFrames_.insert(&window, now);
-        if (now.maximized == known.maximized) {
-            emit windowShown(&window);
-        }
+// Only the first frame around a shown window tells where the window now lies. Any later
+// one is the window manager's own doing: it maximizes, restores or reframes the window
+// where it decides, and Qt hears of the new frame, state, place and size one by one, in
+// an order of their own. Kept on the screens between two of them, a restored window
+// would be moved to wherever the size it no longer has fits, undoing the restore.
+void DesktopWatch::FramedMaybe(QWidget& window) {
+    if (unframed_.contains(&window) && !FrameOf(window).isNull()) {
+        unframed_.remove(&window);
+        emit windowShown(&window);
     }
 }
 
@@ -105,13 +95,17 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
                 native->installEventFilter(this);
             }
             placing_.insert(window, QDeadlineTimer(systemPlacing_));
+            // Shown again after a hide, it is framed anew.
+            unframed_.insert(window);
             emit windowShown(window);
         }
         break;
     case QEvent::Move:
     case QEvent::Resize:
         if (StillPlacing(*window)) {
-            knownFrames_.insert(window, {FrameOf(*window), FillsItsScreen(*window)});
+            if (!FrameOf(*window).isNull()) {
+                unframed_.remove(window);
+            }
             emit windowShown(window);
             break;
         }
@@ -119,7 +113,7 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Expose:
         // The frame is known only once the window manager has put it around the window,
         // which is after the window was shown, and may move the window or not.
-        FrameMayHaveChanged(*window);
+        FramedMaybe(*window);
         break;
     default:
         break;
