@@ -34,7 +34,6 @@ DesktopWatch::DesktopWatch(std::chrono::milliseconds systemPlacing)
 
 void DesktopWatch::Watch(QWidget& window) {
     windows_.insert(&window, &window);
-    knownFrames_.insert(&window, FrameOf(window));
     window.installEventFilter(this);
 }
 
@@ -66,9 +65,14 @@ bool DesktopWatch::StillPlacing(const QWidget& window) const {
     return placing != placing_.cend() && !placing->hasExpired();
 }
 
-void DesktopWatch::FrameMayHaveChanged(QWidget& window) {
-    if (const QMargins frame = FrameOf(window); frame != knownFrames_.value(&window)) {
-        knownFrames_.insert(&window, frame);
+// Only the first frame around a shown window tells where the window now lies. Any later
+// one is the window manager's own doing: it maximizes, restores or reframes the window
+// where it decides, and Qt hears of the new frame, state, place and size one by one, in
+// an order of their own. Kept on the screens between two of them, a restored window
+// would be moved to wherever the size it no longer has fits, undoing the restore.
+void DesktopWatch::FramedMaybe(QWidget& window) {
+    if (unframed_.contains(&window) && !FrameOf(window).isNull()) {
+        unframed_.remove(&window);
         emit windowShown(&window);
     }
 }
@@ -91,13 +95,17 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
                 native->installEventFilter(this);
             }
             placing_.insert(window, QDeadlineTimer(systemPlacing_));
+            // Shown again after a hide, it is framed anew.
+            unframed_.insert(window);
             emit windowShown(window);
         }
         break;
     case QEvent::Move:
     case QEvent::Resize:
         if (StillPlacing(*window)) {
-            knownFrames_.insert(window, FrameOf(*window));
+            if (!FrameOf(*window).isNull()) {
+                unframed_.remove(window);
+            }
             emit windowShown(window);
             break;
         }
@@ -105,7 +113,7 @@ bool DesktopWatch::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Expose:
         // The frame is known only once the window manager has put it around the window,
         // which is after the window was shown, and may move the window or not.
-        FrameMayHaveChanged(*window);
+        FramedMaybe(*window);
         break;
     default:
         break;

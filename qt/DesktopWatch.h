@@ -3,8 +3,8 @@
 
 #include <QDeadlineTimer>
 #include <QMap>
-#include <QMargins>
 #include <QObject>
+#include <QSet>
 #include <chrono>
 
 class QScreen;
@@ -28,7 +28,8 @@ public:
     void Watch(QWidget& window);
 
 signals:
-    // `window` was shown, the window manager framed or placed it, or its frame changed.
+    // `window` was shown, or the window manager placed it or put its first frame around
+    // it since.
     void windowShown(const QWidget* window);
     // Screens came, went or changed their size: once for the whole change.
     void screensChanged();
@@ -40,10 +41,11 @@ private:
     void WatchScreen(const QScreen* screen);
     void ScreensChangedSoon();
     bool StillPlacing(const QWidget& window) const;
-    void FrameMayHaveChanged(QWidget& window);
+    void FramedMaybe(QWidget& window);
 
     QMap<QObject*, QWidget*> windows_;
-    QMap<QWidget*, QMargins> knownFrames_;
+    // Shown by the program, and not framed by the window manager since.
+    QSet<const QWidget*> unframed_;
     const std::chrono::milliseconds systemPlacing_;
     QMap<const QWidget*, QDeadlineTimer> placing_;
     bool screensChangePending_ = false;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <commdlg.h>
+#include <utility>
 #include <vector>
 
 namespace texts = trainer::history::texts;
@@ -29,6 +30,8 @@ constexpr int kFontHeight = 11;
 constexpr int kLineGap = 4; // between the figures' lines, beyond the font's height
 constexpr int kStripLines = 7;
 constexpr int kSaveButton = 100;
+// Posted to itself, to be handled after the messages of a restore already queued.
+constexpr UINT kPutBackAfterRestore = WM_APP + 1;
 
 } // namespace
 
@@ -110,6 +113,31 @@ void HistoryWindow::PutAt(const trainer::PixelRect& kept) {
     const int frameHeight = outer.bottom - outer.top - client.bottom;
     SetWindowPos(Handle(), nullptr, kept.Left, kept.Top, kept.Width + frameWidth,
                  kept.Height + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Under Wine an X window manager restores a window that opened maximized to a place of
+// its own, knowing no other, and Wine follows it through several moves, even one the
+// size of the screen that is no longer maximized; whoever asked for the restore. None
+// of them is the window's place: the place it had before it was maximized is kept, and
+// the window goes back there once the moves already queued are through. Windows itself
+// restores a window there anyway.
+void HistoryWindow::PutBackSoon() {
+    putBackTo_ = keptPlace_;
+    PostMessageW(Handle(), kPutBackAfterRestore, 0, 0);
+}
+
+void HistoryWindow::PutBack() {
+    const std::optional<trainer::PixelRect> to = std::exchange(putBackTo_, std::nullopt);
+    if (!to || IsZoomed(Handle()) != FALSE) {
+        return;
+    }
+    // Minimized before its restore was through, it is put back once it comes out of the
+    // icon as a normal window.
+    if (IsIconic(Handle()) != FALSE) {
+        restoresFromMaximized_ = true;
+        return;
+    }
+    PutAt(*to);
 }
 
 void HistoryWindow::MeasureText() {
@@ -203,10 +231,19 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGED:
         // Minimized, the window is off the screens, and maximized it covers its screen:
         // either way it is still where the user left it, and a restore brings it there.
-        if (IsIconic(Handle()) == FALSE && IsZoomed(Handle()) == FALSE) {
-            KeepPlace();
+        if (IsZoomed(Handle()) != FALSE) {
+            restoresFromMaximized_ = true;
+        } else if (IsIconic(Handle()) == FALSE && !putBackTo_) {
+            if (std::exchange(restoresFromMaximized_, false)) {
+                PutBackSoon();
+            } else {
+                KeepPlace();
+            }
         }
         return Window::HandleMessage(message, wParam, lParam);
+    case kPutBackAfterRestore:
+        PutBack();
+        return 0;
     case WM_SIZE:
         PlaceButton(TRUE);
         return 0;

@@ -60,6 +60,8 @@ private:
     void AskWhereToSave();
     void KeepPlace();
     void PutAt(const trainer::PixelRect& kept);
+    void PutBackSoon();
+    void PutBack();
 
     const trainer::history::RemovalHistory& history_;
     int textHeight_ = 0;
@@ -68,4 +70,9 @@ private:
     HWND saveButton_ = nullptr;
     trainer::PixelRect keptPlace_;
     bool opensMaximized_ = false;
+    // Maximized, or minimized from maximized: whatever makes it a normal window again is
+    // a restore.
+    bool restoresFromMaximized_ = false;
+    // Restored from maximized, and to be put back at this place, its place meanwhile.
+    std::optional<trainer::PixelRect> putBackTo_;
 };

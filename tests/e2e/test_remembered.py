@@ -9,8 +9,9 @@ from types import SimpleNamespace
 
 from bar_pixels import red_fraction
 from harness import TrainerTestCase
+from scaling import scaled_point, scaled_rect
 from trainer_app import CHAR_CAST_EDIT
-from waiting import wait_until
+from waiting import holds_for, wait_until
 
 MOVE_TIMEOUT = 3.0
 # Longer than any wait of the program's after its start: the window manager's placing
@@ -25,6 +26,14 @@ CURE_CAST = 2.5
 # placing (DesktopWatch::kSystemPlacing): a drag within it would be the system's.
 SYSTEM_PLACING = 0.5
 PLACING_TIMEOUT = 10.0
+WINDOW_STATE_TIMEOUT = 10.0
+# A history's kept outer corner and client size, away from wherever a window manager
+# would put a window of its own accord.
+KEPT_HISTORY = scaled_rect(287, 163, 640, 430)
+# How far the client area lies in from a window's outer corner: openbox's frame around
+# the Qt history, or the Windows history's own border and caption inside Wine's window.
+FRAME_INSET = scaled_point(8, 32)
+MAXIMIZED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
 
 class RememberedBetweenRuns(TrainerTestCase):
@@ -124,6 +133,51 @@ class RememberedBetweenRuns(TrainerTestCase):
 
         second = self.start_trainer(settings_of=first)
         self.assertEqual(self.xt.client_rect(second.open_history()), resized)
+
+    def test_a_maximized_history_restored_by_the_window_manager_comes_back_at_its_place(self):
+        env = self.session.frontend.fresh_settings(self.session.desktop)
+        path = self.session.frontend.settings_file(env)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        kept = KEPT_HISTORY
+        with open(path, "w", encoding="ascii", newline="\n") as file:
+            file.write(f"[HistoryWindow]\nLeft={kept.x}\nTop={kept.y}\nWidth={kept.width}\n"
+                       f"Height={kept.height}\nMaximized=1\n")
+        trainer = self.start_trainer(settings_of=SimpleNamespace(settings_env=env))
+        history = trainer.open_history()
+        wait_until(lambda: self.xt.net_wm_state(history), WINDOW_STATE_TIMEOUT,
+                   "the history to open maximized", lambda state: MAXIMIZED <= state)
+        maximized = self.placed(history, shown_by=time.monotonic())
+        self.assertGreater(maximized.width, kept.width, "a maximized history wider than kept")
+        self.screenshot("maximized")
+
+        # The player's restore, through the window manager: a double-click on the title bar.
+        frame = self.xt.frame_rect(history)
+        _left, _right, top, _bottom = self.xt.frame_extents(history)
+        self.xt.double_click(frame.x + frame.width // 2, frame.y + top // 2)
+        wait_until(lambda: self.xt.net_wm_state(history), WINDOW_STATE_TIMEOUT,
+                   "the window manager to restore the history",
+                   lambda state: not MAXIMIZED & state)
+
+        def at_kept_place(rect):
+            return (rect is not None and (rect.width, rect.height) == (kept.width, kept.height)
+                    and 0 <= rect.x - kept.x <= FRAME_INSET[0]
+                    and 0 <= rect.y - kept.y <= FRAME_INSET[1])
+
+        restored = wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
+                              f"the restored history's client area inside {kept}",
+                              at_kept_place)
+        self.assertTrue(holds_for(lambda: at_kept_place(self.xt.client_rect(history)), IDLE_RUN),
+                        f"the restored history stays inside {kept}, first seen at {restored}, "
+                        f"now at {self.xt.client_rect(history)}")
+        self.screenshot("restored")
+
+        self.xt.close_request(trainer.windows.main)
+        self.assertEqual(trainer.process.wait(EXIT_TIMEOUT), 0)
+        stored = _stored(path)
+        self.assertEqual({key: stored.get("HistoryWindow", key, fallback=None)
+                          for key in ("Left", "Top", "Width", "Height", "Maximized")},
+                         {"Left": str(kept.x), "Top": str(kept.y), "Width": str(kept.width),
+                          "Height": str(kept.height), "Maximized": "0"})
 
     def placed(self, window, shown_by):
         """The window's client rectangle once it is placed: framed by the window manager,

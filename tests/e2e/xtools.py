@@ -195,6 +195,11 @@ class XTools:
     def click_here(self, button=1):
         self.run("xdotool", "click", str(button))
 
+    def double_click(self, x, y, button=1):
+        """Two clicks well inside a window manager's double-click time (openbox's 500 ms)."""
+        self.move_pointer(x, y)
+        self.run("xdotool", "click", "--repeat", "2", "--delay", "60", str(button))
+
     def drag(self, start, end, button=1):
         self.move_pointer(*start)
         self.run("xdotool", "mousedown", str(button))

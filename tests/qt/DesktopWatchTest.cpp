@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,48 @@ TEST(DesktopWatch, ChangesSoonAfterTheProgramShowsAWindowItDidNotPlaceAreTheSyst
             }
             EXPECT_TRUE(told) << "every attempt's change came after the placing was over";
         }
+    }
+}
+
+// Made on the native window after it was framed, as a window manager makes them: the
+// widget hears of the new frame, state, place and size one by one, in the platform's
+// order. (The offscreen platform draws no frame around a full-screen window.)
+struct StateChanges {
+    const char* name;
+    std::vector<Qt::WindowStates> states;
+};
+
+TEST(DesktopWatch, AFramedWindowTheWindowManagerMaximizesOrRestoresIsNotShownAgain) {
+    const StateChanges cases[] = {
+        {"full screen", {Qt::WindowFullScreen}},
+        {"full screen and back", {Qt::WindowFullScreen, Qt::WindowNoState}},
+        {"maximized, full screen and back",
+         {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowNoState}},
+    };
+    for (const StateChanges& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window(nullptr, Qt::Window);
+        window.setGeometry(300, 200, 200, 150);
+        DesktopWatch watch(kPlacing);
+        watch.Watch(window);
+        const QSignalSpy shown(&watch, &DesktopWatch::windowShown);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window.windowHandle()->frameMargins().isNull()) << "framed";
+        const qsizetype framed = shown.count();
+
+        for (const Qt::WindowStates state : c.states) {
+            window.windowHandle()->setWindowStates(state);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowState() == state; }));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(shown.count(), framed);
+
+        window.hide();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_GT(shown.count(), framed) << "shown again";
     }
 }
 

@@ -175,6 +175,70 @@ TEST(RememberedProgram, AMaximizedHistoryComesBackMaximizedOverItsPlace) {
     EXPECT_EQ(Stored(path, "HistoryWindow/Height"), "400");
 }
 
+// Under Wine an X window manager restores a history that opened maximized to a place of
+// its own and Wine follows it before the program's loop runs again: the history goes
+// back to the place it was restored to, and the file keeps that place, not one of the
+// manager's.
+TEST(RememberedProgram, AMaximizedHistoryRestoredToAnotherPlaceGoesBackToItsOwn) {
+    struct Follow {
+        const char* name;
+        std::vector<RECT> moves; // outer rectangles, as Wine follows the window manager
+    };
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const Follow cases[] = {
+        {"to the window manager's spot", {{13, 18, 13 + 660, 18 + 440}}},
+        {"the size of the screen, no longer maximized", {{0, 0, screenWidth, screenHeight}}},
+        {"the screen's size, then the window manager's spot",
+         {{0, 0, screenWidth, screenHeight}, {13, 18, 13 + 660, 18 + 440}}},
+    };
+    for (const Follow& follow : cases) {
+        SCOPED_TRACE(follow.name);
+        const TemporaryFolder folder;
+        ASSERT_TRUE(folder.Made());
+        const std::wstring path = folder.In(L"cure-trainer.ini");
+        ASSERT_EQ(WriteFileWhole(path, "[HistoryWindow]\r\nLeft=100\r\nTop=120\r\nWidth=640\r\n"
+                                       "Height=400\r\nMaximized=1\r\n"),
+                  "");
+        Program program(SW_SHOWNORMAL, path);
+        const std::vector<HWND> mains = WindowsOfClass(L"CureTrainerMain");
+        const std::vector<HWND> histories = WindowsOfClass(L"CureTrainerHistory");
+        ASSERT_EQ(mains.size(), 1U);
+        ASSERT_EQ(histories.size(), 1U);
+        const HWND main = mains[0];
+        const HWND history = histories[0];
+        ShowWindow(main, SW_SHOWNORMAL);
+        constexpr WORD kHistoryCommand = 108;
+        SendMessageW(main, WM_COMMAND, MAKEWPARAM(kHistoryCommand, 1), 0);
+        ASSERT_NE(IsZoomed(history), FALSE);
+
+        ShowWindow(history, SW_RESTORE);
+        for (const RECT& move : follow.moves) {
+            SetWindowPos(history, nullptr, move.left, move.top, move.right - move.left,
+                         move.bottom - move.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        const auto place = [history] {
+            RECT outer;
+            GetWindowRect(history, &outer);
+            RECT client;
+            GetClientRect(history, &client);
+            return std::vector<LONG>{outer.left, outer.top, client.right, client.bottom};
+        };
+        const std::vector<LONG> kept{100, 120, 640, 400};
+        EXPECT_TRUE(RunUntil([&] { return place() == kept; }))
+            << "at " << place()[0] << "," << place()[1] << " " << place()[2] << "x" << place()[3];
+        // Whether it stays restored tells nothing here: with no window manager to take the
+        // X window's maximized state off, Wine takes it for maximized again at the next
+        // configure it hears. (The end-to-end tests restore it through openbox.)
+        SendMessageW(main, WM_CLOSE, 0, 0);
+        DeliverPosted();
+        EXPECT_EQ((std::vector<std::string>{
+                      Stored(path, "HistoryWindow/Left"), Stored(path, "HistoryWindow/Top"),
+                      Stored(path, "HistoryWindow/Width"), Stored(path, "HistoryWindow/Height")}),
+                  (std::vector<std::string>{"100", "120", "640", "400"}));
+    }
+}
+
 // A virus scanner or a backup at logon holds the file for 5 s as the program starts: the
 // program starts with the starting values, writes nothing over the file and never renames
 // it, and takes its values once it is free.
