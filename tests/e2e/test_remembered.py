@@ -21,7 +21,6 @@ EXIT_TIMEOUT = 5.0
 WRITE_TIMEOUT = 3.0
 # The cure cast after two large steps up from 0.5 s.
 CURE_CAST = 2.5
-PLACING_TIMEOUT = 10.0
 # The Qt program takes a window's moves soon after it showed it for the window manager's
 # placing, and no sign marks the end of that time: a drag the program took so is made
 # again, each time to a place the window has not been at.
@@ -124,21 +123,6 @@ class RememberedBetweenRuns(TrainerTestCase):
 
         second = self.start_trainer(settings_of=first)
         self.assertEqual(self.xt.client_rect(second.open_history()), resized)
-
-    def placed(self, window):
-        """The window's client rectangle once the window manager has placed it: framed,
-        and still between two looks."""
-        seen = {}
-
-        def still_and_framed():
-            rect = self.xt.client_rect(window)
-            still = rect is not None and rect == seen.get("rect")
-            seen["rect"] = rect
-            return still and self.xt.frame_extents(window) is not None
-
-        wait_until(still_and_framed, PLACING_TIMEOUT, "the window manager to place the window",
-                   interval=0.1)
-        return seen["rect"]
 
     def moved_as_the_users(self, trainer, history, opened):
         """Drags the history by its title bar until the program writes a place of the
