@@ -7,7 +7,10 @@ import unittest
 from dataclasses import dataclass, field
 
 from trainer_app import Trainer
+from waiting import wait_until
 from xtools import XTools
+
+PLACING_TIMEOUT = 10.0
 
 
 @dataclass
@@ -62,6 +65,21 @@ class TrainerTestCase(unittest.TestCase):
         # Cleanups run last in first out: the picture is taken before the program stops.
         self.addCleanup(self.screenshot, "end")
         return trainer
+
+    def placed(self, window):
+        """The window's client rectangle once the window manager has placed it: framed,
+        and still between two looks."""
+        seen = {}
+
+        def still_and_framed():
+            rect = self.xt.client_rect(window)
+            still = rect is not None and rect == seen.get("rect")
+            seen["rect"] = rect
+            return still and self.xt.frame_extents(window) is not None
+
+        wait_until(still_and_framed, PLACING_TIMEOUT, "the window manager to place the window",
+                   interval=0.1)
+        return seen["rect"]
 
     def report_figure(self, text):
         """A measured figure, printed with the summary whether or not the test passes."""

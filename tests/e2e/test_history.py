@@ -25,17 +25,45 @@ RUSSIAN = {"LC_ALL": "ru_RU.UTF-8", "LANG": "ru_RU.UTF-8"}
 
 
 class RemovalHistory(TrainerTestCase):
-    def test_history_hides_with_the_minimized_main_window_and_comes_back(self):
+    def test_an_open_history_hides_with_the_minimized_main_window_and_comes_back_in_place(
+            self):
         trainer = self.start_trainer()
-        trainer.open_history()
+        history = trainer.open_history()
+        place = self.placed(history)
         self.xt.minimize(trainer.windows.main)
-        wait_until(trainer.history_shown, WINDOW_TIMEOUT,
-                   "the history to hide with the main window", lambda shown: shown is None)
+        # The program hides the history as it hides its bars. Looked for among the
+        # program's windows, the history is missed now and then while the window manager
+        # iconifies the main window, and a history left shown passed: the window itself
+        # is looked at, still there and unmapped.
+        wait_until(lambda: [self.xt.is_viewable(w) for w in trainer.windows.floating().values()],
+                   WINDOW_TIMEOUT, "the bars hidden with the main window",
+                   lambda shown: not any(shown))
+        wait_until(lambda: self.xt.client_window(history), WINDOW_TIMEOUT,
+                   "the history to hide with the main window",
+                   lambda client: client is not None and not client.viewable)
         self.screenshot("minimized")
-        self.xt.activate(trainer.windows.main)
-        # Shown again, it may be a new X window.
-        wait_until(trainer.history_shown, WINDOW_TIMEOUT,
-                   "the history to come back with the main window")
+        trainer.restore_main(WINDOW_TIMEOUT)
+
+        def history_place():
+            # Shown again, it may be a new X window.
+            history = trainer.history_shown()
+            return history and self.xt.client_rect(history)
+
+        wait_until(history_place, WINDOW_TIMEOUT,
+                   f"the history to come back with the main window, at {place}",
+                   lambda now: now == place)
+
+    def test_a_closed_history_stays_closed_when_the_main_window_comes_back(self):
+        trainer = self.start_trainer()
+        self.xt.close_request(trainer.open_history())
+        wait_until(trainer.history_shown, WINDOW_TIMEOUT, "the history window to close",
+                   lambda shown: shown is None)
+        self.xt.minimize(trainer.windows.main)
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), WINDOW_TIMEOUT,
+                   "the bars hidden with the main window", lambda shown: not shown)
+        trainer.restore_main(WINDOW_TIMEOUT)
+        self.screenshot("restored")
+        self.assertIsNone(trainer.history_shown(), "the closed history shown by the restore")
 
     def test_history_opened_both_ways_saves_the_run_as_the_statistics_count_it(self):
         trainer = self.start_trainer()

@@ -13,7 +13,6 @@ STATE_TIMEOUT = 5.0
 # Long enough for a late paint, short of the fill the mid-cast look expects.
 FILL_TIMEOUT = 2.0
 EXIT_TIMEOUT = 2.0
-ABOVE = "_NET_WM_STATE_ABOVE"
 
 
 class MainWindow(TrainerTestCase):
@@ -61,20 +60,11 @@ class MainWindow(TrainerTestCase):
         self.xt.minimize(trainer.windows.main)
         wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), STATE_TIMEOUT,
                    "the bars hidden with the main window", lambda shown: not shown)
-        self.xt.activate(trainer.windows.main)
-        trainer.windows = trainer.find_windows(STATE_TIMEOUT)
-        # A click before the window manager has given the window back lands on nothing.
-        wait_until(self.xt.active_window, STATE_TIMEOUT, "the main window active again",
-                   lambda active: active == trainer.windows.main)
-        # Nor is the restore over then: the program shows its bars again and the window
-        # manager takes them in, and a press while it does goes to the desktop, which
-        # takes the focus from every window (seen with openbox, the click never reaching
-        # the program). The bars set above the others, as an active program keeps them,
-        # are the end of it.
-        floating = trainer.windows.floating()
-        wait_until(lambda: {name: ABOVE in self.xt.net_wm_state(w) for name, w in floating.items()},
-                   STATE_TIMEOUT, "the bars back above the others",
-                   lambda above: all(above.values()))
+        # A click before the window manager has given the window back lands on nothing,
+        # and one while the program shows its bars again and the window manager takes them
+        # in goes to the desktop, which takes the focus from every window (seen with
+        # openbox, the click never reaching the program): the restore is waited out.
+        trainer.restore_main(STATE_TIMEOUT)
 
         bars = {"mob bar": self.xt.client_rect(trainer.windows.mob_bar),
                 "char bar": self.xt.client_rect(trainer.windows.char_bar)}

@@ -11,7 +11,7 @@ from bar_pixels import red_fraction
 from harness import TrainerTestCase
 from scaling import scaled_point, scaled_rect
 from trainer_app import CHAR_CAST_EDIT
-from waiting import holds_for, wait_until
+from waiting import WaitTimeout, holds_for, wait_until
 
 MOVE_TIMEOUT = 3.0
 # Longer than any wait of the program's after its start: the window manager's placing
@@ -22,10 +22,10 @@ EXIT_TIMEOUT = 5.0
 WRITE_TIMEOUT = 3.0
 # The cure cast after two large steps up from 0.5 s.
 CURE_CAST = 2.5
-# How long after the show the Qt program takes a window's moves as the window manager's
-# placing (DesktopWatch::kSystemPlacing): a drag within it would be the system's.
-SYSTEM_PLACING = 0.5
-PLACING_TIMEOUT = 10.0
+# The Qt program takes a window's moves soon after it showed it for the window manager's
+# placing, and no sign marks the end of that time: a drag the program took so is made
+# again, each time to a place the window has not been at.
+HISTORY_DRAGS = ((150, 100), (-100, 60), (120, -40))
 WINDOW_STATE_TIMEOUT = 10.0
 # A history's kept outer corner and client size, away from wherever a window manager
 # would put a window of its own accord.
@@ -102,7 +102,7 @@ class RememberedBetweenRuns(TrainerTestCase):
         first = self.launch_trainer(f"{self.stem()}-first")
         self.addCleanup(first.stop)
         history = first.open_history()
-        opened = self.placed(history, shown_by=time.monotonic())
+        opened = self.placed(history)
 
         # A setting stepped writes the file: the place the history opened at is the
         # system's, not the user's, and is not written.
@@ -114,17 +114,16 @@ class RememberedBetweenRuns(TrainerTestCase):
         self.assertNotIn("HistoryWindow", stored.sections(),
                          "the history's place written before the user placed it")
 
-        caption = (opened.x + 60, opened.y - 8)  # openbox's title bar, above the client area
-        self.xt.drag(caption, (caption[0] + 150, caption[1] + 100))
-        moved = replace(opened, x=opened.x + 150, y=opened.y + 100)
-        wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
-                   f"the history to move to {moved}", lambda rect: rect == moved)
+        moved = self.moved_as_the_users(first, history, opened)
         frame = self.xt.frame_rect(history)
         corner = (frame.x + frame.width - 3, frame.y + frame.height - 3)  # openbox's grip
         self.xt.drag(corner, (corner[0] + 90, corner[1] + 60))
         resized = replace(moved, width=moved.width + 90, height=moved.height + 60)
         wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
                    f"the history to grow to {resized}", lambda rect: rect == resized)
+        wait_until(lambda: _stored_size(first.settings_file, "HistoryWindow"), WRITE_TIMEOUT,
+                   "the history's new size to be written",
+                   lambda size: size == (resized.width, resized.height))
         self.screenshot("first-run")
 
         self.xt.close_request(first.windows.main)
@@ -146,7 +145,7 @@ class RememberedBetweenRuns(TrainerTestCase):
         history = trainer.open_history()
         wait_until(lambda: self.xt.net_wm_state(history), WINDOW_STATE_TIMEOUT,
                    "the history to open maximized", lambda state: MAXIMIZED <= state)
-        maximized = self.placed(history, shown_by=time.monotonic())
+        maximized = self.placed(history)
         self.assertGreater(maximized.width, kept.width, "a maximized history wider than kept")
         self.screenshot("maximized")
 
@@ -179,22 +178,28 @@ class RememberedBetweenRuns(TrainerTestCase):
                          {"Left": str(kept.x), "Top": str(kept.y), "Width": str(kept.width),
                           "Height": str(kept.height), "Maximized": "0"})
 
-    def placed(self, window, shown_by):
-        """The window's client rectangle once it is placed: framed by the window manager,
-        still between two looks, and past the time in which the program takes its moves
-        for the placing, counted from `shown_by`, when the window was seen shown."""
-        seen = {}
+    def moved_as_the_users(self, trainer, history, opened):
+        """Drags the history by its title bar until the program writes a place of the
+        user's for it, and returns where it went.
 
-        def still_and_framed():
-            rect = self.xt.client_rect(window)
-            still = rect is not None and rect == seen.get("rect")
-            seen["rect"] = rect
-            return (still and self.xt.frame_extents(window) is not None
-                    and time.monotonic() >= shown_by + SYSTEM_PLACING)
-
-        wait_until(still_and_framed, PLACING_TIMEOUT, "the window manager to place the window",
-                   interval=0.1)
-        return seen["rect"]
+        The file tells that the program took the move for the user's; a drag it took for
+        the window manager's placing leaves the file as it was."""
+        rect = opened
+        for dx, dy in HISTORY_DRAGS:
+            caption = (rect.x + 60, rect.y - 8)  # openbox's title bar, above the client area
+            self.xt.drag(caption, (caption[0] + dx, caption[1] + dy))
+            moved = replace(rect, x=rect.x + dx, y=rect.y + dy)
+            rect = wait_until(lambda: self.xt.client_rect(history), MOVE_TIMEOUT,
+                              f"the history to move to {moved}", lambda now: now == moved)
+            try:
+                wait_until(lambda: _stored(trainer.settings_file).has_section("HistoryWindow"),
+                           WRITE_TIMEOUT, "the history's place to be written")
+                return rect
+            except WaitTimeout:
+                self.report_figure(f"a drag of the history taken for the system's placing, "
+                                   f"to {rect}")
+        self.fail(f"none of {len(HISTORY_DRAGS)} drags of the history was taken for the "
+                  "user's: no place of it written")
 
 
 class UntouchedRun(TrainerTestCase):
@@ -235,3 +240,11 @@ def _stored(path):
     stored = configparser.ConfigParser()
     stored.read(path)
     return stored
+
+
+def _stored_size(path, window):
+    """The client size written for `window`, or None while none is."""
+    stored = _stored(path)
+    if not stored.has_section(window):
+        return None
+    return (stored.getint(window, "Width"), stored.getint(window, "Height"))

@@ -10,6 +10,7 @@ from xtools import Rect
 
 MAIN_TITLE = "Тренажер ворнеля"
 HISTORY_TITLE = "История снятий"
+ABOVE = "_NET_WM_STATE_ABOVE"
 START_TIMEOUT = 15.0
 WINDOW_TIMEOUT = 10.0
 
@@ -110,6 +111,19 @@ class Trainer:
             )
             assigned[name] = window
         return TrainerWindows(main, assigned["mob"], assigned["char"], assigned["button"])
+
+    def restore_main(self, timeout):
+        """Restores the minimized main window, and returns once the program has all its
+        windows back: one of them active (a history shown again may take the focus) and
+        the bars set above the others, as an active program keeps them, which comes after
+        it showed again what it hid."""
+        self.x.activate(self.windows.main)
+        self.windows = self.find_windows(timeout)
+        wait_until(self.x.active_window, timeout, "the program active again",
+                   lambda active: active in self.x.windows_of(self.process.pid))
+        floating = self.windows.floating()
+        wait_until(lambda: {name: ABOVE in self.x.net_wm_state(w) for name, w in floating.items()},
+                   timeout, "the bars back above the others", lambda above: all(above.values()))
 
     # The player's actions
 
