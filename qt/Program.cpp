@@ -156,28 +156,30 @@ trainer::WindowsKeeping Program::Keeping() const {
 trainer::WindowPlaces Program::PlacesNow() const {
     // A floating window's geometry is only its own once the user has placed it: until
     // then the window manager may still be settling it, and it is where it was put.
-    const auto place = [this](const FloatingWindow& window, const trainer::PixelRect& placed) {
-        return window.PlacedByUser() || !placed_ ? ToPixelRect(window.geometry()) : placed;
+    const auto place = [this](const FloatingWindow& window, trainer::ProgramWindow which) {
+        return window.PlacedByUser() || !placed_ ? ToPixelRect(window.geometry())
+                                                 : (*placed_)[which].value_or(trainer::PixelRect{});
     };
-    const trainer::WindowPlaces none;
-    const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
+    using enum trainer::ProgramWindow;
     // The history's size is the one it is given (a window manager may frame it otherwise
     // than the last one did), its place that of its frame.
-    return {ToPixelRect(mainWindow_.frameGeometry()),  place(mobBarWindow_, placed.MobBar),
-            place(charBarWindow_, placed.CureBar),     place(cureButtonWindow_, placed.CureButton),
-            ToPixelRect(historyWindow_.NormalPlace()), historyWindow_.isMaximized()};
+    return {{ToPixelRect(mainWindow_.frameGeometry()), place(mobBarWindow_, MobBar),
+             place(charBarWindow_, CureBar), place(cureButtonWindow_, CureButton),
+             ToPixelRect(historyWindow_.NormalPlace())},
+            historyWindow_.isMaximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
+    using enum trainer::ProgramWindow;
     placed_ = places;
-    mainWindow_.move(ToQRect(places.MainWindow).topLeft());
-    mobBarWindow_.PlaceAt(ToQRect(places.MobBar));
-    charBarWindow_.PlaceAt(ToQRect(places.CureBar));
-    cureButtonWindow_.PlaceAt(ToQRect(places.CureButton));
+    mainWindow_.move(ToQRect(places[MainWindow].value()).topLeft());
+    mobBarWindow_.PlaceAt(ToQRect(places[MobBar].value()));
+    charBarWindow_.PlaceAt(ToQRect(places[CureBar].value()));
+    cureButtonWindow_.PlaceAt(ToQRect(places[CureButton].value()));
     // A maximized history stays where the system keeps it, its place the one it is
     // restored to; a hidden one shows maximized over the place it was given.
-    if (places.HistoryWindow && !historyWindow_.isMaximized()) {
-        const QRect history = ToQRect(*places.HistoryWindow);
+    if (places[HistoryWindow] && !historyWindow_.isMaximized()) {
+        const QRect history = ToQRect(*places[HistoryWindow]);
         historyWindow_.move(history.topLeft());
         historyWindow_.resize(history.size());
     }
@@ -196,15 +198,13 @@ trainer::WindowPlaces Program::OuterPlaces() const {
     const auto framed = [this](const QWidget& window) {
         return ToPixelRect(windowSystem_->FramedGeometry(window));
     };
-    return {framed(mainWindow_),
-            framed(mobBarWindow_),
-            framed(charBarWindow_),
-            framed(cureButtonWindow_),
-            history,
+    return {{framed(mainWindow_), framed(mobBarWindow_), framed(charBarWindow_),
+             framed(cureButtonWindow_), history},
             historyWindow_.isMaximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
+    using enum trainer::ProgramWindow;
     // A top-level window's position is its frame's.
     const auto move = [](QWidget& window, const std::optional<trainer::PixelRect>& place) {
         if (place) {
@@ -213,23 +213,23 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
     };
     // A floating window the user has not placed opens, and comes back after a hide, where
     // it was put: a move of the program's puts it there too.
-    const auto moveFloating = [this, &move](FloatingWindow& window,
-                                            const std::optional<trainer::PixelRect>& place,
-                                            trainer::PixelRect trainer::WindowPlaces::*entry) {
+    const auto moveFloating = [this, &move, &moves](FloatingWindow& window,
+                                                    trainer::ProgramWindow which) {
+        const std::optional<trainer::PixelRect>& place = moves[which];
         if (!place || window.PlacedByUser()) {
             move(window, place);
             return;
         }
         window.PlaceAt(QRect(QPoint(place->Left, place->Top), window.size()));
         if (placed_) {
-            (*placed_).*entry = ToPixelRect(window.geometry());
+            (*placed_)[which] = ToPixelRect(window.geometry());
         }
     };
-    move(mainWindow_, moves.MainWindow);
-    moveFloating(mobBarWindow_, moves.MobBar, &trainer::WindowPlaces::MobBar);
-    moveFloating(charBarWindow_, moves.CureBar, &trainer::WindowPlaces::CureBar);
-    moveFloating(cureButtonWindow_, moves.CureButton, &trainer::WindowPlaces::CureButton);
-    move(historyWindow_, moves.HistoryWindow);
+    move(mainWindow_, moves[MainWindow]);
+    moveFloating(mobBarWindow_, MobBar);
+    moveFloating(charBarWindow_, CureBar);
+    moveFloating(cureButtonWindow_, CureButton);
+    move(historyWindow_, moves[HistoryWindow]);
 }
 
 void Program::ShowFloatingWindows(bool shown) {

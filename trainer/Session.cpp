@@ -9,113 +9,114 @@ namespace trainer {
 
 namespace {
 
+using enum ProgramWindow;
+
+WindowPlaces PlacesOf(const RememberedState& state) {
+    return {{state.MainWindow, state.MobBar, state.CharBar, state.CureButton, state.HistoryWindow},
+            state.HistoryMaximized.value_or(false)};
+}
+
 RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
                            bool maximizeChosen, const std::string& saveFolder) {
     std::optional<bool> maximized;
     if (maximizeChosen) {
         maximized = places.HistoryMaximized;
     }
-    return {settings.Pause,       settings.MobCast, settings.CharCast, settings.Reuse,
-            places.MainWindow,    places.MobBar,    places.CureBar,    places.CureButton,
-            places.HistoryWindow, maximized,        saveFolder};
+    return {settings.Pause,
+            settings.MobCast,
+            settings.CharCast,
+            settings.Reuse,
+            places[MainWindow].value(),
+            places[MobBar].value(),
+            places[CureBar].value(),
+            places[CureButton].value(),
+            places[HistoryWindow],
+            maximized,
+            saveFolder};
+}
+
+// The history's place is only ever the user's: it is never laid out with the others.
+bool IsUsersPlace(ProgramWindow window, const PerWindow<bool>& chosen) {
+    return chosen[window] || window == HistoryWindow;
 }
 
 // The places to put the windows at first: a chosen one fitted alone, a free one where the
 // layout has it, to be fitted with the others once their outer sizes are known.
 WindowPlaces FirstPlaces(const std::vector<PixelRect>& screens, const WindowPlaces& places,
-                         const Session::ChosenWindows& chosen) {
-    const auto fitted = [&screens](const PixelRect& place, bool isChosen) {
-        return isChosen ? FitToScreens(place, screens) : place;
-    };
-    std::optional<PixelRect> history;
-    if (places.HistoryWindow) {
-        history = FitToScreens(*places.HistoryWindow, screens);
+                         const PerWindow<bool>& chosen) {
+    WindowPlaces first = places;
+    for (const ProgramWindow window : kProgramWindows) {
+        if (first[window] && IsUsersPlace(window, chosen)) {
+            first[window] = FitToScreens(*first[window], screens);
+        }
     }
-    return {fitted(places.MainWindow, chosen.MainWindow),
-            fitted(places.MobBar, chosen.MobBar),
-            fitted(places.CureBar, chosen.CureBar),
-            fitted(places.CureButton, chosen.CureButton),
-            history,
-            places.HistoryMaximized};
+    return first;
+}
+
+// The move that brings a window from `outer` onto the screens, if it needs one.
+std::optional<PixelRect> MoveOnto(const std::vector<PixelRect>& screens, const PixelRect& outer) {
+    if (const PixelRect fitted = FitToScreens(outer, screens); fitted != outer) {
+        return fitted;
+    }
+    return std::nullopt;
+}
+
+// The moves that bring the windows from `outer` onto the screens, each alone.
+WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces& outer) {
+    WindowMoves moves;
+    for (const ProgramWindow window : kProgramWindows) {
+        // The system keeps a maximized history on its screen.
+        const bool keptBySystem = window == HistoryWindow && outer.HistoryMaximized;
+        if (outer[window] && !keptBySystem) {
+            moves[window] = MoveOnto(screens, *outer[window]);
+        }
+    }
+    return moves;
 }
 
 // The moves that lay the windows out from `outer` (FitLayout): the chosen ones fitted
 // alone, the others as a group, the history like a chosen one.
 WindowMoves LayoutMoves(const std::vector<PixelRect>& screens, const WindowPlaces& outer,
-                        const Session::ChosenWindows& chosen) {
-    const LaidOutWindow windows[] = {{outer.MainWindow, chosen.MainWindow},
-                                     {outer.MobBar, chosen.MobBar},
-                                     {outer.CureBar, chosen.CureBar},
-                                     {outer.CureButton, chosen.CureButton}};
+                        const PerWindow<bool>& chosen) {
+    std::vector<LaidOutWindow> windows;
+    for (const ProgramWindow window : kLaidOutWindows) {
+        windows.push_back({outer[window].value(), chosen[window]});
+    }
     const std::vector<PixelRect> laidOut = FitLayout(windows, screens);
-    const auto move = [](const PixelRect& from, const PixelRect& to) -> std::optional<PixelRect> {
-        if (to != from) {
-            return to;
+    // The history goes onto the screens alone.
+    WindowMoves moves = MovesOnto(screens, outer);
+    for (std::size_t i = 0; i < kLaidOutWindows.size(); ++i) {
+        const ProgramWindow window = kLaidOutWindows[i];
+        moves[window].reset();
+        if (laidOut[i] != *outer[window]) {
+            moves[window] = laidOut[i];
         }
-        return std::nullopt;
-    };
-    std::optional<PixelRect> history;
-    if (outer.HistoryWindow && !outer.HistoryMaximized) {
-        history = move(*outer.HistoryWindow, FitToScreens(*outer.HistoryWindow, screens));
     }
-    return {move(outer.MainWindow, laidOut[0]), move(outer.MobBar, laidOut[1]),
-            move(outer.CureBar, laidOut[2]), move(outer.CureButton, laidOut[3]), history};
-}
-
-// The moves that bring the windows from `outer` onto the screens.
-WindowMoves MovesOnto(const std::vector<PixelRect>& screens, const WindowPlaces& outer) {
-    const auto move = [&screens](const PixelRect& place) -> std::optional<PixelRect> {
-        if (const PixelRect fitted = FitToScreens(place, screens); fitted != place) {
-            return fitted;
-        }
-        return std::nullopt;
-    };
-    std::optional<PixelRect> history;
-    if (outer.HistoryWindow && !outer.HistoryMaximized) {
-        history = move(*outer.HistoryWindow);
-    }
-    return {move(outer.MainWindow), move(outer.MobBar), move(outer.CureBar), move(outer.CureButton),
-            history};
+    return moves;
 }
 
 // Where `moves` put the windows, in `places`: a place's top-left corner is its outer
 // rectangle's in every frontend, and a move keeps the size.
 void MovedAsAsked(const WindowMoves& moves, WindowPlaces& places) {
-    const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
-        if (to) {
-            place.Left = to->Left;
-            place.Top = to->Top;
+    for (const ProgramWindow window : kProgramWindows) {
+        if (places[window] && moves[window]) {
+            places[window]->Left = moves[window]->Left;
+            places[window]->Top = moves[window]->Top;
         }
-    };
-    move(places.MainWindow, moves.MainWindow);
-    move(places.MobBar, moves.MobBar);
-    move(places.CureBar, moves.CureBar);
-    move(places.CureButton, moves.CureButton);
-    if (places.HistoryWindow) {
-        move(*places.HistoryWindow, moves.HistoryWindow);
     }
 }
 
-// Copies `window`'s entry from `from` to `to`: places and moves name the windows alike.
-template <class PerWindow>
-void CopyEntryOf(ProgramWindow window, const PerWindow& from, PerWindow& to) {
-    switch (window) {
-    case ProgramWindow::MainWindow:
-        to.MainWindow = from.MainWindow;
-        break;
-    case ProgramWindow::MobBar:
-        to.MobBar = from.MobBar;
-        break;
-    case ProgramWindow::CureBar:
-        to.CureBar = from.CureBar;
-        break;
-    case ProgramWindow::CureButton:
-        to.CureButton = from.CureButton;
-        break;
-    case ProgramWindow::HistoryWindow:
-        to.HistoryWindow = from.HistoryWindow;
-        break;
+// Whether a window at `current` is elsewhere than at `was`: the main window's size is
+// fixed and only its frame's, so only its place counts.
+bool MovedFrom(ProgramWindow window, const PixelRect& current,
+               const std::optional<PixelRect>& was) {
+    if (!was) {
+        return true;
     }
+    if (window == MainWindow) {
+        return current.Left != was->Left || current.Top != was->Top;
+    }
+    return current != *was;
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void Session::ShowOn(SessionDesktop& desktop) {
     chosen_ = desktop.PlacesNow();
     isChosen_ = {};
     // Where the history is before it was ever shown is no place at all.
-    chosen_.HistoryWindow.reset();
+    chosen_[HistoryWindow].reset();
     PlaceChosen();
 }
 
@@ -175,12 +176,11 @@ void Session::TakeRecalled(const RememberedState& state) {
     trainer_.SetReuseTime(state.Reuse);
     // A window whose kept place is the design's is laid out with the others like one
     // the file has no place for; one the player chose stays chosen.
-    isChosen_ = {isChosen_.MainWindow || state.MainWindow != chosen_.MainWindow,
-                 isChosen_.MobBar || state.MobBar != chosen_.MobBar,
-                 isChosen_.CureBar || state.CharBar != chosen_.CureBar,
-                 isChosen_.CureButton || state.CureButton != chosen_.CureButton};
-    chosen_ = {state.MainWindow, state.MobBar,        state.CharBar,
-               state.CureButton, state.HistoryWindow, state.HistoryMaximized.value_or(false)};
+    const WindowPlaces places = PlacesOf(state);
+    for (const ProgramWindow window : kLaidOutWindows) {
+        isChosen_[window] = isChosen_[window] || places[window] != chosen_[window];
+    }
+    chosen_ = places;
     historyMaximizedChosen_ = historyMaximizedChosen_ || state.HistoryMaximized.has_value();
     PlaceChosen();
 }
@@ -232,11 +232,11 @@ void Session::WindowShown(ProgramWindow window) {
         return;
     }
     WindowMoves itsMove;
-    CopyEntryOf(window, MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces()), itsMove);
+    itsMove[window] = MovesOnto(desktop_->ScreenAreas(), desktop_->OuterPlaces())[window];
     desktop_->MoveWindows(itsMove);
     // Where it is now is not the user's doing, whether it moved or the window manager
     // moved it while framing it; another window's move still waiting to be taken stays.
-    CopyEntryOf(window, desktop_->PlacesNow(), shown_);
+    shown_[window] = desktop_->PlacesNow()[window];
     MovedAsAsked(itsMove, asked_);
 }
 
@@ -244,29 +244,15 @@ void Session::WindowShown(ProgramWindow window) {
 // it, or where the system left it when it told of showing or framing it (shown_), unless
 // the user moved it since: a move or a resize the frontend reports that leaves it at
 // either of those is the system's, however the window got there and back (a window
-// manager's framing reports passing places on the way). The main window's size is fixed
-// and only its frame's, so only its place counts.
+// manager's framing reports passing places on the way).
 void Session::TakeUsersPlaces() {
     const WindowPlaces now = desktop_->PlacesNow();
-    const auto moved = [](const PixelRect& current, const PixelRect& was, bool sized) {
-        return sized ? current != was : current.Left != was.Left || current.Top != was.Top;
-    };
-    const auto take = [&moved](PixelRect& chosen, bool& isChosen, const PixelRect& current,
-                               const PixelRect& shown, const PixelRect& asked, bool sized) {
-        if (moved(current, shown, sized) && moved(current, asked, sized)) {
-            chosen = current;
-            isChosen = true;
+    for (const ProgramWindow window : kProgramWindows) {
+        if (now[window] && MovedFrom(window, *now[window], shown_[window]) &&
+            MovedFrom(window, *now[window], asked_[window])) {
+            chosen_[window] = now[window];
+            isChosen_[window] = true;
         }
-    };
-    take(chosen_.MainWindow, isChosen_.MainWindow, now.MainWindow, shown_.MainWindow,
-         asked_.MainWindow, false);
-    take(chosen_.MobBar, isChosen_.MobBar, now.MobBar, shown_.MobBar, asked_.MobBar, true);
-    take(chosen_.CureBar, isChosen_.CureBar, now.CureBar, shown_.CureBar, asked_.CureBar, true);
-    take(chosen_.CureButton, isChosen_.CureButton, now.CureButton, shown_.CureButton,
-         asked_.CureButton, true);
-    if (now.HistoryWindow && now.HistoryWindow != shown_.HistoryWindow &&
-        now.HistoryWindow != asked_.HistoryWindow) {
-        chosen_.HistoryWindow = now.HistoryWindow;
     }
     // Maximizing keeps the place the history is restored to, which PlacesNow still gives.
     // A frontend gives the state it was put in at once, shown or not: any other change of

@@ -8,6 +8,7 @@
 #include "trainer/Timer.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
+#include "trainer/desktop/PerWindow.h"
 #include "trainer/desktop/PixelRect.h"
 #include "trainer/history/RemovalHistory.h"
 #include "trainer/memory/RememberedStateFile.h"
@@ -41,33 +42,19 @@ public:
     virtual void ShowFileNotice(const std::string& caption, const std::string& detail) = 0;
 };
 
-// One of the program's windows, for what happens to it alone.
-enum class ProgramWindow { MainWindow, MobBar, CureBar, CureButton, HistoryWindow };
-
-// The windows' outer rectangles, in screen pixels.
-struct WindowPlaces {
-    PixelRect MainWindow;
-    PixelRect MobBar;
-    PixelRect CureBar;
-    PixelRect CureButton;
-    // As the settings file keeps it, its outer top-left corner and the size inside its
-    // frame (RememberedState); in OuterPlaces its outer rectangle like the others'. A
-    // frontend always says where it is; the session puts it nowhere until the user has
-    // given it a place, and it opens where the system puts it.
-    std::optional<PixelRect> HistoryWindow;
-    // Maximized (or minimized from maximized), the history's place above is the one it is
+// The windows' outer rectangles, in screen pixels. The main window and the floating
+// windows always have one. The history has one as the settings file keeps it, its outer
+// top-left corner and the size inside its frame (RememberedState); in OuterPlaces its
+// outer rectangle like the others'. A frontend always says where it is; the session puts
+// it nowhere until the user has given it a place, and it opens where the system puts it.
+struct WindowPlaces : PerWindow<std::optional<PixelRect>> {
+    // Maximized (or minimized from maximized), the history's place is the one it is
     // restored to; the system keeps a maximized window on its screen.
     bool HistoryMaximized = false;
 };
 
 // New places for some of the windows' outer rectangles; the others stay.
-struct WindowMoves {
-    std::optional<PixelRect> MainWindow;
-    std::optional<PixelRect> MobBar;
-    std::optional<PixelRect> CureBar;
-    std::optional<PixelRect> CureButton;
-    std::optional<PixelRect> HistoryWindow;
-};
+using WindowMoves = PerWindow<std::optional<PixelRect>>;
 
 // The screens and the program's windows on them, as a frontend knows them.
 class SessionDesktop {
@@ -166,14 +153,6 @@ public:
     history::RemovalHistory& History() { return history_; }
     const Trainer& Training() const { return trainer_; }
 
-    // Which of the laid-out windows have a place the user chose, kept from an earlier run
-    // or given in this one; the others are laid out together.
-    struct ChosenWindows {
-        bool MainWindow = false;
-        bool MobBar = false;
-        bool CureBar = false;
-        bool CureButton = false;
-    };
     // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
 
@@ -201,7 +180,9 @@ private:
     // Where the user put the windows (or the design, or the last run), and where they
     // were last put on the screens there are: not the same where a place lies off them.
     WindowPlaces chosen_;
-    ChosenWindows isChosen_;
+    // Which of the laid-out windows have a place the user chose, kept from an earlier run
+    // or given in this one; the others are laid out together.
+    PerWindow<bool> isChosen_;
     // The user maximized or restored the history, in this run or an earlier one.
     bool historyMaximizedChosen_ = false;
     std::string saveFolder_;

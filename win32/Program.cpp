@@ -191,34 +191,36 @@ trainer::WindowsKeeping Program::Keeping() const {
 
 trainer::WindowPlaces Program::PlacesNow() const {
     const RECT& main = mainWindow_.RestorePlace();
-    return {{main.left, main.top, main.right - main.left, main.bottom - main.top},
-            KeptRect(mobBarWindow_),
-            KeptRect(charBarWindow_),
-            KeptRect(cureButtonWindow_),
-            historyWindow_.KeptPlace(),
-            historyWindow_.Maximized()};
+    return {
+        {trainer::PixelRect{main.left, main.top, main.right - main.left, main.bottom - main.top},
+         KeptRect(mobBarWindow_), KeptRect(charBarWindow_), KeptRect(cureButtonWindow_),
+         historyWindow_.KeptPlace()},
+        historyWindow_.Maximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
-    PlaceWindow(mainWindow_.Handle(), places.MainWindow, false);
-    PlaceFloating(mobBarWindow_, places.MobBar);
-    PlaceFloating(charBarWindow_, places.CureBar);
-    PlaceFloating(cureButtonWindow_, places.CureButton);
-    historyWindow_.PlaceAt(places.HistoryWindow, places.HistoryMaximized);
+    using enum trainer::ProgramWindow;
+    PlaceWindow(mainWindow_.Handle(), places[MainWindow].value(), false);
+    PlaceFloating(mobBarWindow_, places[MobBar].value());
+    PlaceFloating(charBarWindow_, places[CureBar].value());
+    PlaceFloating(cureButtonWindow_, places[CureButton].value());
+    historyWindow_.PlaceAt(places[HistoryWindow], places.HistoryMaximized);
 }
 
 trainer::WindowPlaces Program::OuterPlaces() const {
-    return {OuterRect(mainWindow_.Handle()),    OuterRect(mobBarWindow_.Handle()),
-            OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
-            OuterRect(historyWindow_.Handle()), historyWindow_.Maximized()};
+    return {{OuterRect(mainWindow_.Handle()), OuterRect(mobBarWindow_.Handle()),
+             OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
+             OuterRect(historyWindow_.Handle())},
+            historyWindow_.Maximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
-    MoveOuterTo(mainWindow_.Handle(), moves.MainWindow);
-    MoveOuterTo(mobBarWindow_.Handle(), moves.MobBar);
-    MoveOuterTo(charBarWindow_.Handle(), moves.CureBar);
-    MoveOuterTo(cureButtonWindow_.Handle(), moves.CureButton);
-    MoveOuterTo(historyWindow_.Handle(), moves.HistoryWindow);
+    using enum trainer::ProgramWindow;
+    MoveOuterTo(mainWindow_.Handle(), moves[MainWindow]);
+    MoveOuterTo(mobBarWindow_.Handle(), moves[MobBar]);
+    MoveOuterTo(charBarWindow_.Handle(), moves[CureBar]);
+    MoveOuterTo(cureButtonWindow_.Handle(), moves[CureButton]);
+    MoveOuterTo(historyWindow_.Handle(), moves[HistoryWindow]);
 }
 
 void Program::ShowFloatingWindows(bool shown) {

@@ -16,6 +16,8 @@
 namespace trainer {
 namespace {
 
+using enum ProgramWindow;
+
 const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
 
 // A desktop of one screen whose windows are wherever they were last put. Like the
@@ -30,10 +32,10 @@ public:
     WindowPlaces PlacesNow() const override { return places; }
     void PlaceWindows(const WindowPlaces& placed) override {
         // A window given no place stays where it is.
-        const std::optional<PixelRect> history = places.HistoryWindow;
+        const std::optional<PixelRect> history = places[HistoryWindow];
         places = placed;
-        if (!placed.HistoryWindow) {
-            places.HistoryWindow = history;
+        if (!placed[HistoryWindow]) {
+            places[HistoryWindow] = history;
         }
         ++placings;
     }
@@ -41,39 +43,32 @@ public:
         WindowPlaces outer = places;
         // As in the Qt program, the history is kept on the screens only while it shows.
         if (!historyShown) {
-            outer.HistoryWindow.reset();
+            outer[HistoryWindow].reset();
         }
         // Maximized, its frame reaches past the screen's edges, as on Windows.
-        if (outer.HistoryWindow && outer.HistoryMaximized) {
+        if (outer[HistoryWindow] && outer.HistoryMaximized) {
             const PixelRect& screen = screens.front();
-            outer.HistoryWindow = {screen.Left - 8, screen.Top - 8, screen.Width + 16,
-                                   screen.Height + 16};
+            outer[HistoryWindow] = {screen.Left - 8, screen.Top - 8, screen.Width + 16,
+                                    screen.Height + 16};
         }
-        for (PixelRect* floating : {&outer.MobBar, &outer.CureBar, &outer.CureButton}) {
-            floating->Width = floating->Width * scalePercent / 100;
-            floating->Height = floating->Height * scalePercent / 100;
+        for (const ProgramWindow floating : kFloatingWindows) {
+            outer[floating]->Width = outer[floating]->Width * scalePercent / 100;
+            outer[floating]->Height = outer[floating]->Height * scalePercent / 100;
         }
         return outer;
     }
     void MoveWindows(const WindowMoves& moves) override {
-        const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
-            if (to) {
-                place.Left = to->Left;
-                place.Top = to->Top;
+        for (const ProgramWindow window : kProgramWindows) {
+            if (places[window] && moves[window]) {
+                places[window]->Left = moves[window]->Left;
+                places[window]->Top = moves[window]->Top;
             }
-        };
-        move(places.MainWindow, moves.MainWindow);
-        move(places.MobBar, moves.MobBar);
-        move(places.CureBar, moves.CureBar);
-        move(places.CureButton, moves.CureButton);
-        if (places.HistoryWindow) {
-            move(*places.HistoryWindow, moves.HistoryWindow);
         }
     }
 
     // The history window, never shown, is where a new window is at its own size.
-    WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
-                        kDesignState.CureButton, PixelRect{0, 0, 720, 480}};
+    WindowPlaces places{{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
+                         kDesignState.CureButton, PixelRect{0, 0, 720, 480}}};
     std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
     int scalePercent = 100;
     bool historyShown = false;
@@ -105,8 +100,8 @@ TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindo
     EXPECT_EQ(sim.session.Training().CurrentSettings().Pause, 7);
     EXPECT_EQ(sim.session.Training().CurrentSettings().MobCast, 8.5);
     ASSERT_EQ(desktop.placings, 1);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{100, 120, 300, 30}));
-    EXPECT_EQ(desktop.places.CureBar, kDesignState.CharBar);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{100, 120, 300, 30}));
+    EXPECT_EQ(desktop.places[CureBar], kDesignState.CharBar);
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(file.saves, 0) << "recalling writes nothing";
 }
@@ -144,7 +139,7 @@ TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnT
         caseSim.session.Start();
 
         EXPECT_EQ(caseSim.view.SettingsShown.Pause, 3) << "the start waits for nothing";
-        EXPECT_EQ(caseDesktop.places.MobBar, kDesignState.MobBar);
+        EXPECT_EQ(caseDesktop.places[MobBar], kDesignState.MobBar);
         caseSim.AdvanceBy(2000);
         if (c.playerSetsPause) {
             caseSim.session.SetPause(9);
@@ -159,7 +154,7 @@ TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnT
         EXPECT_EQ(caseSim.session.Training().CurrentSettings().Pause, c.pause);
         EXPECT_EQ(caseSim.view.SettingsShown.MobCast, 8.5) << "the file's";
         EXPECT_EQ(caseSim.session.Training().CurrentSettings().MobCast, 8.5);
-        EXPECT_EQ(caseDesktop.places.MobBar, (PixelRect{100, 120, 300, 30})) << "the file's";
+        EXPECT_EQ(caseDesktop.places[MobBar], (PixelRect{100, 120, 300, 30})) << "the file's";
         EXPECT_EQ(caseFile.saves, c.saves);
         EXPECT_EQ(caseFile.stored["Settings/Pause"], std::to_string(c.pause));
         EXPECT_EQ(caseFile.stored["Settings/MobCast"], "8.5");
@@ -178,7 +173,7 @@ TEST_F(SessionMemory, AFileHeldToTheEndIsNotWrittenOver) {
     file.reads = {kHeld};
     Remember();
     sim.session.SetPause(9);
-    desktop.places.MobBar.Left = 40;
+    desktop.places[MobBar]->Left = 40;
     sim.session.WindowMoved();
     sim.AdvanceBy(60000);
     sim.session.Close();
@@ -248,7 +243,7 @@ TEST_F(SessionMemory, AStepRightBeforeTheEndIsKeptAtTheEnd) {
 TEST_F(SessionMemory, KeepsADragOnceTheWindowsHaveKeptStill) {
     Remember();
     for (int move = 1; move <= 3; ++move) {
-        desktop.places.MobBar.Left = 100 + move;
+        desktop.places[MobBar]->Left = 100 + move;
         sim.session.WindowMoved();
         sim.AdvanceBy(design::kSettleMs - 1);
     }
@@ -263,7 +258,7 @@ TEST_F(SessionMemory, KeepsADragOnceTheWindowsHaveKeptStill) {
 
 TEST_F(SessionMemory, KeepsTheEndOfASystemsMoveLoopAtOnce) {
     Remember();
-    desktop.places.CureButton.Top = 40;
+    desktop.places[CureButton]->Top = 40;
     sim.session.WindowMoved();
     sim.session.WindowsPlaced();
 
@@ -278,7 +273,7 @@ TEST_F(SessionMemory, ClosingKeepsAMoveStillWaitingAndWritesNothingElse) {
     sim.session.Close();
     EXPECT_EQ(file.saves, 0) << "nothing was waiting";
 
-    desktop.places.MainWindow.Left = 12;
+    desktop.places[MainWindow]->Left = 12;
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs / 2);
     sim.session.Close();
@@ -381,9 +376,9 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
 
-        EXPECT_EQ(desktop.places.MobBar, c.mobBarShown);
-        EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-        EXPECT_EQ(desktop.places.CureButton, kCureButtonFitted);
+        EXPECT_EQ(desktop.places[MobBar], c.mobBarShown);
+        EXPECT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+        EXPECT_EQ(desktop.places[CureButton], kCureButtonFitted);
         switch (c.then) {
         case Then::Close:
             run.AdvanceBy(10 * design::kSettleMs);
@@ -392,7 +387,7 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
             run.session.SetPause(4);
             break;
         case Then::DragCureButtonAndClose:
-            desktop.places.CureButton = {20, 30, 87, 41};
+            desktop.places[CureButton] = {20, 30, 87, 41};
             run.session.WindowMoved();
             run.session.WindowsPlaced();
             break;
@@ -408,11 +403,11 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
 // A window manager framing the main window: it reports passing places on the way (one
 // it told of as the frame came), and ends where the session put it.
 void FrameMainWindow(FakeDesktop& desktop, Session& session) {
-    const PixelRect put = desktop.places.MainWindow;
-    desktop.places.MainWindow = {put.Left - 1, put.Top - 20, put.Width, put.Height};
+    const PixelRect put = *desktop.places[MainWindow];
+    desktop.places[MainWindow] = {put.Left - 1, put.Top - 20, put.Width, put.Height};
     session.WindowMoved();
     session.WindowShown(ProgramWindow::MainWindow);
-    desktop.places.MainWindow = put;
+    desktop.places[MainWindow] = put;
     session.WindowMoved();
 }
 
@@ -462,11 +457,11 @@ TEST_F(SessionMemory, ARunWritesOnlyWhatThePlayerDidIntoTheFileAsItWas) {
             sim::SimulatedTrainer run;
             memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
             run.session.Remember(*memory, desktop);
-            ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+            ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
             FrameMainWindow(desktop, run.session);
             run.AdvanceBy(10 * design::kSettleMs);
             if (moved) {
-                desktop.places.MobBar = {40, 50, 236, 24};
+                desktop.places[MobBar] = {40, 50, 236, 24};
                 run.session.WindowMoved();
                 run.AdvanceBy(design::kSettleMs);
             }
@@ -565,21 +560,21 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
         sim::SimulatedTrainer run;
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(PixelRect{0, 0, 720, 480}));
 
         if (c.then != Then::Close) {
             // Shown, the window is where the system put it; the frontend says so.
             if (!c.placed) {
-                desktop.places.HistoryWindow = c.opened;
+                desktop.places[HistoryWindow] = c.opened;
             }
             desktop.historyShown = true;
             run.session.WindowMoved();
             run.session.WindowShown(ProgramWindow::HistoryWindow);
             run.AdvanceBy(design::kSettleMs);
         }
-        EXPECT_EQ(desktop.places.HistoryWindow, c.shown);
+        EXPECT_EQ(desktop.places[HistoryWindow], c.shown);
         if (c.then == Then::OpenAndMove) {
-            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            desktop.places[HistoryWindow] = {50, 60, 800, 500};
             run.session.WindowMoved();
             run.AdvanceBy(design::kSettleMs);
         }
@@ -660,21 +655,21 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
         sim::SimulatedTrainer run;
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(PixelRect{0, 0, 720, 480}));
         EXPECT_EQ(desktop.places.HistoryMaximized, c.placedMaximized);
 
         if (!c.placed) {
-            desktop.places.HistoryWindow = byTheSystem;
+            desktop.places[HistoryWindow] = byTheSystem;
         }
         desktop.historyShown = true;
         run.session.WindowMoved();
         run.session.WindowShown(ProgramWindow::HistoryWindow);
         run.AdvanceBy(design::kSettleMs);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(byTheSystem))
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(byTheSystem))
             << "a maximized window stays where the system keeps it";
 
         if (c.then == Then::MoveAndMaximize) {
-            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            desktop.places[HistoryWindow] = {50, 60, 800, 500};
             run.session.WindowMoved();
         }
         if (c.then == Then::RestoreAndMaximize) {
@@ -704,31 +699,31 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
 TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     desktop.screens = {kSmallScreen};
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
 
     // The user moves the mob bar on the small screen, then docks the laptop.
-    desktop.places.MobBar = {40, 50, 236, 24};
+    desktop.places[MobBar] = {40, 50, 236, 24};
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs);
     ASSERT_EQ(file.saves, 1);
     desktop.screens = {{0, 0, 1920, 1080}};
     sim.session.ScreensChanged();
 
-    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
+    EXPECT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places[CureButton], kDesignState.CureButton);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{40, 50, 236, 24})) << "where the user put it";
     EXPECT_FALSE(file.stored.contains("MainWindow/Left")) << "never the user's";
     EXPECT_EQ(file.stored["MobBar/Left"], "40");
 
     // And back onto the small screen, where the window manager first moves the main
     // window by itself: fitted again, nothing written.
     desktop.screens = {kSmallScreen};
-    desktop.places.MainWindow.Left = 600;
+    desktop.places[MainWindow]->Left = 600;
     sim.session.WindowMoved();
     sim.session.ScreensChanged();
     sim.AdvanceBy(design::kSettleMs);
     sim.session.Close();
-    EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    EXPECT_EQ(desktop.places[MainWindow], kMainWindowFitted);
     EXPECT_EQ(file.saves, 1);
 }
 
@@ -737,11 +732,11 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
 TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPlace) {
     desktop.screens = {kSmallScreen};
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-    desktop.places.MainWindow = {692, 440, 596, 310};
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+    desktop.places[MainWindow] = {692, 440, 596, 310};
     sim.session.WindowMoved();
     sim.session.WindowShown(ProgramWindow::MainWindow);
-    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{684, 410, 596, 310}));
+    EXPECT_EQ(desktop.places[MainWindow], (PixelRect{684, 410, 596, 310}));
 
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
@@ -756,15 +751,15 @@ TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPla
 // must not be moved from there when a floating window shows.
 TEST_F(SessionMemory, AWindowShownMovesOnlyItselfOntoTheScreens) {
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    desktop.places.MainWindow = {1085, 1600, 596, 310};
-    desktop.places.MobBar = {1500, 516, 244, 32};
+    ASSERT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    desktop.places[MainWindow] = {1085, 1600, 596, 310};
+    desktop.places[MobBar] = {1500, 516, 244, 32};
     sim.session.WindowShown(ProgramWindow::MobBar);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{1356, 516, 244, 32})) << "onto the screen";
-    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{1085, 1600, 596, 310})) << "left alone";
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{1356, 516, 244, 32})) << "onto the screen";
+    EXPECT_EQ(desktop.places[MainWindow], (PixelRect{1085, 1600, 596, 310})) << "left alone";
 
     // Back where it was, the main window was not moved by the user.
-    desktop.places.MainWindow = kDesignState.MainWindow;
+    desktop.places[MainWindow] = kDesignState.MainWindow;
     sim.session.WindowShown(ProgramWindow::MainWindow);
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
@@ -780,8 +775,8 @@ TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
     desktop.scalePercent = 150;
     file.stored = {{"CureButton/Left", "1500"}, {"CureButton/Top", "950"}};
     Remember();
-    EXPECT_EQ(desktop.places.CureButton, (PixelRect{1470, 939, 87, 41}));
-    EXPECT_EQ(desktop.places.MobBar, kDesignState.MobBar);
+    EXPECT_EQ(desktop.places[CureButton], (PixelRect{1470, 939, 87, 41}));
+    EXPECT_EQ(desktop.places[MobBar], kDesignState.MobBar);
 
     sim.session.SetPause(5);
     sim.session.Close();
@@ -795,18 +790,18 @@ TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
 TEST_F(SessionMemory, WithoutAFileTheWindowsStillGoBackWhenTheScreensAllowIt) {
     desktop.screens = {kSmallScreen};
     sim.session.ShowOn(desktop);
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-    ASSERT_EQ(desktop.places.CureButton, kCureButtonFitted);
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+    ASSERT_EQ(desktop.places[CureButton], kCureButtonFitted);
 
-    desktop.places.MobBar = {40, 50, 236, 24};
+    desktop.places[MobBar] = {40, 50, 236, 24};
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs);
     desktop.screens = {{0, 0, 1920, 1080}};
     sim.session.ScreensChanged();
 
-    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
+    EXPECT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places[CureButton], kDesignState.CureButton);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{40, 50, 236, 24})) << "where the user put it";
 }
 
 } // namespace
