@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -76,14 +75,8 @@ void Program::ConnectTimers() {
 }
 
 void Program::ConnectPlaces() {
-    using trainer::ProgramWindow;
-    const std::pair<QWidget*, ProgramWindow> windows[] = {
-        {&mainWindow_, ProgramWindow::MainWindow},
-        {&mobBarWindow_, ProgramWindow::MobBar},
-        {&charBarWindow_, ProgramWindow::CureBar},
-        {&cureButtonWindow_, ProgramWindow::CureButton},
-        {&historyWindow_, ProgramWindow::HistoryWindow}};
-    for (const auto& [window, which] : windows) {
+    for (const trainer::ProgramWindow which : trainer::kProgramWindows) {
+        QWidget* window = windows_[which];
         geometryWatch_.Watch(*window);
         desktopWatch_.Watch(*window);
         QObject::connect(&desktopWatch_, &DesktopWatch::windowShown, &wiring_,
@@ -102,10 +95,8 @@ void Program::ConnectPlaces() {
 void Program::ConnectWindows() {
     MainWindow* main = &mainWindow_;
     QObject::connect(main, &MainWindow::firstShown, &wiring_, [this] { session_.Start(); });
-    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_, [this](bool minimized) {
-        ShowFloatingWindows(!minimized);
-        KeepHistoryWithMain(!minimized);
-    });
+    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_,
+                     [this](bool minimized) { session_.MainWindowMinimized(minimized); });
     QObject::connect(main, &MainWindow::historyRequested, &wiring_, [this] { ShowHistory(); });
     QObject::connect(main, &MainWindow::repeatToggled, &wiring_,
                      [this](bool on) { session_.SetRepeating(on); });
@@ -232,14 +223,13 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
     move(historyWindow_, moves[HistoryWindow]);
 }
 
-void Program::ShowFloatingWindows(bool shown) {
-    if (shown == floatingWindowsShown_) {
-        return;
-    }
-    floatingWindowsShown_ = shown;
-    mobBarWindow_.setVisible(shown);
-    charBarWindow_.setVisible(shown);
-    cureButtonWindow_.setVisible(shown);
+bool Program::IsShowing(trainer::ProgramWindow window) const {
+    return windows_[window]->isVisible();
+}
+
+void Program::SetShowing(trainer::ProgramWindow window, bool shown) {
+    // A floating window comes back where it was, out of an icon (FloatingWindow::setVisible).
+    windows_[window]->setVisible(shown);
 }
 
 void Program::ShowHistory() {
@@ -248,16 +238,6 @@ void Program::ShowHistory() {
     historyWindow_.show();
     historyWindow_.raise();
     historyWindow_.activateWindow();
-}
-
-void Program::KeepHistoryWithMain(bool mainShown) {
-    if (!mainShown) {
-        historyHiddenWithMain_ = historyWindow_.isVisible();
-        historyWindow_.hide();
-    } else if (historyHiddenWithMain_) {
-        historyHiddenWithMain_ = false;
-        historyWindow_.show();
-    }
 }
 
 void Program::ShowSettings(const trainer::Settings& settings) {

@@ -65,17 +65,16 @@ private:
     void PlaceWindows(const trainer::WindowPlaces& places) override;
     trainer::WindowPlaces OuterPlaces() const override;
     void MoveWindows(const trainer::WindowMoves& moves) override;
+    bool IsShowing(trainer::ProgramWindow window) const override;
+    void SetShowing(trainer::ProgramWindow window, bool shown) override;
 
     void ConnectTimers();
     // The windows' moves, their showing and the screens' changes go to the session,
     // which keeps the windows on the screens and the user's places in mind.
     void ConnectPlaces();
     void ConnectWindows();
-    void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.
     void ShowHistory();
-    // Hides an open history with the minimized main window, and shows it again after.
-    void KeepHistoryWithMain(bool mainShown);
 
     PrecisionTimer mobTimer_;   // tMob
     QTimer pauseTimer_;         // tMobCastPause
@@ -96,9 +95,9 @@ private:
     MobBarWindow mobBarWindow_;         // fMobProgressBar
     CharBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
-    bool floatingWindowsShown_ = true;
     HistoryWindow historyWindow_{session_.History()};
-    bool historyHiddenWithMain_ = false;
+    const trainer::PerWindow<QWidget*> windows_{&mainWindow_, &mobBarWindow_, &charBarWindow_,
+                                                &cureButtonWindow_, &historyWindow_};
 
     std::optional<ProgramMemory> memory_;
     // Where the floating windows were put, and so are until the user moves them.

@@ -353,6 +353,26 @@ void Session::WindowsPlaced() {
     KeepNow();
 }
 
+void Session::MainWindowMinimized(bool minimized) {
+    if (desktop_ == nullptr || minimized == mainMinimized_) {
+        return;
+    }
+    mainMinimized_ = minimized;
+    for (const ProgramWindow window : kFloatingWindows) {
+        desktop_->SetShowing(window, !minimized);
+    }
+    // The player closed it or never opened it: it stays closed.
+    if (minimized) {
+        historyHiddenWithMain_ = desktop_->IsShowing(HistoryWindow);
+        if (historyHiddenWithMain_) {
+            desktop_->SetShowing(HistoryWindow, false);
+        }
+    } else if (historyHiddenWithMain_) {
+        historyHiddenWithMain_ = false;
+        desktop_->SetShowing(HistoryWindow, true);
+    }
+}
+
 void Session::Close() {
     if (timers_.settle.Enabled()) {
         KeepNow();

@@ -74,6 +74,11 @@ public:
     // Moves each window given a place in `moves` there, the top-left corner of its outer
     // rectangle (a move never changes a window's size).
     virtual void MoveWindows(const WindowMoves& moves) = 0;
+    // Whether `window` is open on the desktop (hidden and closed are not; an icon is).
+    virtual bool IsShowing(ProgramWindow window) const = 0;
+    // Hides `window`, or shows it without taking the focus: shown anew whatever hid it
+    // meanwhile, a window manager's iconify included.
+    virtual void SetShowing(ProgramWindow window, bool shown) = 0;
 };
 
 // One run of the program without its toolkit: the trainer with its cast bars and its
@@ -131,6 +136,9 @@ public:
     // alone: one the window manager is bringing back from an icon meanwhile may lie
     // anywhere on its way.
     void WindowShown(ProgramWindow window);
+    // The main window went into an icon, or came back from one: the other windows go
+    // with it, and an open history comes back with it.
+    void MainWindowMinimized(bool minimized);
     // The program is about to end (its main window closed, the user logging off): a
     // change still waiting to be kept is kept; a file another program still holds is
     // left as it is.
@@ -187,6 +195,8 @@ private:
     bool historyMaximizedChosen_ = false;
     std::string saveFolder_;
     std::string fileNoticeShown_;
+    bool mainMinimized_ = false;
+    bool historyHiddenWithMain_ = false;
     WindowPlaces shown_;
     // Where the session itself last put them.
     WindowPlaces asked_;

@@ -123,10 +123,7 @@ MainWindowEvents Program::MainEvents() {
             CopyTextToClipboard(mainWindow_.Handle(), text);
         }
     };
-    events.minimizedChanged = [this](bool minimized) {
-        ShowFloatingWindows(!minimized);
-        KeepHistoryWithMain(!minimized);
-    };
+    events.minimizedChanged = [this](bool minimized) { session_.MainWindowMinimized(minimized); };
     events.historyRequested = [this] { ShowHistory(); };
     events.screensChanged = [this] { session_.ScreensChanged(); };
     events.moved = [this] { session_.WindowMoved(); };
@@ -223,34 +220,24 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
     MoveOuterTo(historyWindow_.Handle(), moves[HistoryWindow]);
 }
 
-void Program::ShowFloatingWindows(bool shown) {
-    for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
-                                   static_cast<FloatingWindow*>(&charBarWindow_),
-                                   static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
-        if (shown) {
-            // Shown anew whatever hid it meanwhile, a window manager's iconify included.
-            window->HideFloating();
-            window->ShowFloating();
-        } else {
-            window->HideFloating();
-        }
+bool Program::IsShowing(trainer::ProgramWindow window) const {
+    return IsWindowVisible(windows_[window]->Handle()) != FALSE;
+}
+
+void Program::SetShowing(trainer::ProgramWindow window, bool shown) {
+    const HWND handle = windows_[window]->Handle();
+    ShowWindow(handle, SW_HIDE);
+    if (!shown) {
+        return;
     }
+    // The history keeps its maximized state; a floating window comes out of an icon.
+    ShowWindow(handle,
+               window == trainer::ProgramWindow::HistoryWindow ? SW_SHOWNA : SW_SHOWNOACTIVATE);
 }
 
 void Program::ShowHistory() {
     historyWindow_.Open();
     SetForegroundWindow(historyWindow_.Handle());
-}
-
-void Program::KeepHistoryWithMain(bool mainShown) {
-    const HWND history = historyWindow_.Handle();
-    if (!mainShown) {
-        historyHiddenWithMain_ = IsWindowVisible(history) != FALSE;
-        ShowWindow(history, SW_HIDE);
-    } else if (historyHiddenWithMain_) {
-        historyHiddenWithMain_ = false;
-        ShowWindow(history, SW_SHOWNA);
-    }
 }
 
 void Program::SetFloatingOnTop(bool onTop) {

@@ -49,14 +49,13 @@ private:
     void PlaceWindows(const trainer::WindowPlaces& places) override;
     trainer::WindowPlaces OuterPlaces() const override;
     void MoveWindows(const trainer::WindowMoves& moves) override;
+    bool IsShowing(trainer::ProgramWindow window) const override;
+    void SetShowing(trainer::ProgramWindow window, bool shown) override;
 
     MainWindowEvents MainEvents();
     void ConnectTimers();
-    void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.
     void ShowHistory();
-    // Hides an open history with the minimized main window, and shows it again after.
-    void KeepHistoryWithMain(bool mainShown);
     void SetFloatingOnTop(bool onTop);
 
     int showCommand_;
@@ -77,5 +76,6 @@ private:
     CastBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
     HistoryWindow historyWindow_{session_.History()};
-    bool historyHiddenWithMain_ = false;
+    const trainer::PerWindow<const Window*> windows_{&mainWindow_, &mobBarWindow_, &charBarWindow_,
+                                                     &cureButtonWindow_, &historyWindow_};
 };

@@ -2,6 +2,7 @@
 // The session's memory between runs on simulated time: what it recalls at the start,
 // and when it keeps a change.
 #include "DesignState.h"
+#include "FakeDesktop.h"
 #include "support/FakeSettingsFile.h"
 #include "support/SimulatedTrainer.h"
 #include "trainer/Design.h"
@@ -18,62 +19,7 @@ namespace {
 
 using enum ProgramWindow;
 
-const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
-
-// A desktop of one screen whose windows are wherever they were last put. Like the
-// Windows program's, it may keep a floating window's size as at 100 % while the window
-// is scaled on the screen.
-class FakeDesktop final : public SessionDesktop {
-public:
-    std::vector<PixelRect> ScreenAreas() const override { return screens; }
-    WindowsKeeping Keeping() const override {
-        return {kAllOver, kAllOver, kAllOver, kAllOver, kAllOver};
-    }
-    WindowPlaces PlacesNow() const override { return places; }
-    void PlaceWindows(const WindowPlaces& placed) override {
-        // A window given no place stays where it is.
-        const std::optional<PixelRect> history = places[HistoryWindow];
-        places = placed;
-        if (!placed[HistoryWindow]) {
-            places[HistoryWindow] = history;
-        }
-        ++placings;
-    }
-    WindowPlaces OuterPlaces() const override {
-        WindowPlaces outer = places;
-        // As in the Qt program, the history is kept on the screens only while it shows.
-        if (!historyShown) {
-            outer[HistoryWindow].reset();
-        }
-        // Maximized, its frame reaches past the screen's edges, as on Windows.
-        if (outer[HistoryWindow] && outer.HistoryMaximized) {
-            const PixelRect& screen = screens.front();
-            outer[HistoryWindow] = {screen.Left - 8, screen.Top - 8, screen.Width + 16,
-                                    screen.Height + 16};
-        }
-        for (const ProgramWindow floating : kFloatingWindows) {
-            outer[floating]->Width = outer[floating]->Width * scalePercent / 100;
-            outer[floating]->Height = outer[floating]->Height * scalePercent / 100;
-        }
-        return outer;
-    }
-    void MoveWindows(const WindowMoves& moves) override {
-        for (const ProgramWindow window : kProgramWindows) {
-            if (places[window] && moves[window]) {
-                places[window]->Left = moves[window]->Left;
-                places[window]->Top = moves[window]->Top;
-            }
-        }
-    }
-
-    // The history window, never shown, is where a new window is at its own size.
-    WindowPlaces places{{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
-                         kDesignState.CureButton, PixelRect{0, 0, 720, 480}}};
-    std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
-    int scalePercent = 100;
-    bool historyShown = false;
-    int placings = 0;
-};
+using sim::FakeDesktop;
 
 class SessionMemory : public testing::Test {
 protected:
@@ -567,7 +513,7 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
             if (!c.placed) {
                 desktop.places[HistoryWindow] = c.opened;
             }
-            desktop.historyShown = true;
+            desktop.showing[HistoryWindow] = true;
             run.session.WindowMoved();
             run.session.WindowShown(ProgramWindow::HistoryWindow);
             run.AdvanceBy(design::kSettleMs);
@@ -661,7 +607,7 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
         if (!c.placed) {
             desktop.places[HistoryWindow] = byTheSystem;
         }
-        desktop.historyShown = true;
+        desktop.showing[HistoryWindow] = true;
         run.session.WindowMoved();
         run.session.WindowShown(ProgramWindow::HistoryWindow);
         run.AdvanceBy(design::kSettleMs);
