@@ -19,11 +19,6 @@ QRect ToQRect(const trainer::PixelRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
 
-trainer::WindowKeeping FloatingKeeping(const QWidget& window) {
-    return {window.minimumWidth(), window.minimumHeight(),
-            [](const trainer::PixelRect& place) { return place; }};
-}
-
 } // namespace
 
 Program::Program(const QString& settingsFile)
@@ -124,24 +119,24 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
     return areas;
 }
 
-trainer::WindowsKeeping Program::Keeping() const {
-    // The main window and the history are taken by their captions, which their frames
-    // have at the top.
-    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const auto byCaption = [caption](const trainer::PixelRect& place) {
-        return trainer::PixelRect{place.Left, place.Top, place.Width, caption};
-    };
-    const QRect handle = cureButtonWindow_.DragHandle();
+trainer::WindowMetrics Program::Metrics() const {
+    using enum trainer::ProgramWindow;
+    trainer::WindowMetrics metrics;
+    for (const trainer::ProgramWindow floating : trainer::kFloatingWindows) {
+        metrics.Smallest[floating] = {windows_[floating]->minimumWidth(),
+                                      windows_[floating]->minimumHeight()};
+    }
     const QSize historySmallest = historyWindow_.minimumSizeHint().expandedTo(QSize(1, 1));
-    return {{1, 1, byCaption},
-            FloatingKeeping(mobBarWindow_),
-            FloatingKeeping(charBarWindow_),
-            {cureButtonWindow_.minimumWidth(), cureButtonWindow_.minimumHeight(),
-             [handle](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left + handle.left(), place.Top + handle.top(),
-                                           place.Width - handle.left(), place.Height};
-             }},
-            {historySmallest.width(), historySmallest.height(), byCaption}};
+    metrics.Smallest[HistoryWindow] = {historySmallest.width(), historySmallest.height()};
+    // Qt does not tell a frame's caption before the window shows: the style's is the one
+    // a window manager draws near enough.
+    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    metrics.MainCaption = caption;
+    metrics.HistoryCaption = caption;
+    // The floating windows' frames are their own: a window's size is its outer one.
+    metrics.CureButtonOuter = {cureButtonWindow_.width(), cureButtonWindow_.height()};
+    metrics.CureButtonHandle = ToPixelRect(cureButtonWindow_.DragHandle());
+    return metrics;
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {

@@ -60,7 +60,7 @@ private:
     void SetResetEnabled(bool enabled) override;
 
     std::vector<trainer::PixelRect> ScreenAreas() const override;
-    trainer::WindowsKeeping Keeping() const override;
+    trainer::WindowMetrics Metrics() const override;
     trainer::WindowPlaces PlacesNow() const override;
     void PlaceWindows(const trainer::WindowPlaces& places) override;
     trainer::WindowPlaces OuterPlaces() const override;

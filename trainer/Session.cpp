@@ -158,7 +158,7 @@ void Session::Recall() {
     isChosen_ = {};
     TakeRecalled(
         memory_->Recall(WithPlaces(trainer_.CurrentSettings(), chosen_, false, saveFolder_),
-                        desktop_->Keeping(), desktop_->ScreenAreas()));
+                        KeepingOf(desktop_->Metrics()), desktop_->ScreenAreas()));
     ShowFileNotice();
     if (memory_->Held()) {
         timers_.settle.SetEnabled(true);
@@ -275,8 +275,8 @@ void Session::KeepNow() {
         return;
     }
     if (memory_->Held()) {
-        const std::optional<RememberedState> recalled =
-            memory_->RecallHeld(StateNow(), desktop_->Keeping(), desktop_->ScreenAreas());
+        const std::optional<RememberedState> recalled = memory_->RecallHeld(
+            StateNow(), KeepingOf(desktop_->Metrics()), desktop_->ScreenAreas());
         if (!recalled) {
             timers_.settle.SetEnabled(true);
             return;

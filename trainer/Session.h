@@ -10,6 +10,7 @@
 #include "trainer/TrainerView.h"
 #include "trainer/desktop/PerWindow.h"
 #include "trainer/desktop/PixelRect.h"
+#include "trainer/desktop/WindowMetrics.h"
 #include "trainer/history/RemovalHistory.h"
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/StateMemory.h"
@@ -62,8 +63,9 @@ public:
     virtual ~SessionDesktop() = default;
     // The usable area of each screen, outside panels and task bars.
     virtual std::vector<PixelRect> ScreenAreas() const = 0;
-    // What a window's place must leave on a screen, and its smallest size.
-    virtual WindowsKeeping Keeping() const = 0;
+    // The windows' sizes and parts the session needs to know what of each a place must
+    // leave on a screen (KeepingOf).
+    virtual WindowMetrics Metrics() const = 0;
     // Where the windows are, as a next run should find them.
     virtual WindowPlaces PlacesNow() const = 0;
     // Puts each window at a place given as PlacesNow() gives it.

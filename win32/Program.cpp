@@ -9,11 +9,6 @@
 
 namespace {
 
-trainer::WindowKeeping FloatingKeeping(const FloatingWindow& window) {
-    const SIZE smallest = window.SmallestSize();
-    return {smallest.cx, smallest.cy, [](const trainer::PixelRect& place) { return place; }};
-}
-
 void PlaceWindow(HWND window, const trainer::PixelRect& place, bool withSize) {
     SetWindowPos(window, nullptr, place.Left, place.Top, place.Width, place.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE | (withSize ? 0 : SWP_NOSIZE));
@@ -158,32 +153,24 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
     return ScreenWorkAreas();
 }
 
-trainer::WindowsKeeping Program::Keeping() const {
-    // The main window and the history are taken by their captions.
-    const int captionBottom = CaptionBottom(mainWindow_.Handle());
-    const int historyCaptionBottom = CaptionBottom(historyWindow_.Handle());
-    const RECT handle = cureButtonWindow_.DragHandle();
+trainer::WindowMetrics Program::Metrics() const {
+    using enum trainer::ProgramWindow;
+    trainer::WindowMetrics metrics;
+    const auto smallest = [](const FloatingWindow& window) {
+        const SIZE size = window.SmallestSize();
+        return trainer::PixelSize{size.cx, size.cy};
+    };
+    metrics.Smallest[MobBar] = smallest(mobBarWindow_);
+    metrics.Smallest[CureBar] = smallest(charBarWindow_);
+    metrics.Smallest[CureButton] = smallest(cureButtonWindow_);
+    metrics.MainCaption = CaptionBottom(mainWindow_.Handle());
+    metrics.HistoryCaption = CaptionBottom(historyWindow_.Handle());
     const trainer::PixelRect cureWindow = OuterRect(cureButtonWindow_.Handle());
-    // The handle grows with the window: its margins to the window's edges stay.
-    const int handleRightMargin = cureWindow.Width - handle.right;
-    const int handleBottomMargin = cureWindow.Height - handle.bottom;
-    const SIZE cureSmallest = cureButtonWindow_.SmallestSize();
-    return {
-        {1, 1,
-         [captionBottom](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left, place.Top, place.Width, captionBottom};
-         }},
-        FloatingKeeping(mobBarWindow_),
-        FloatingKeeping(charBarWindow_),
-        {cureSmallest.cx, cureSmallest.cy,
-         [handle, handleRightMargin, handleBottomMargin](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
-                                       place.Width - handle.left - handleRightMargin,
-                                       place.Height - handle.top - handleBottomMargin};
-         }},
-        {1, 1, [historyCaptionBottom](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left, place.Top, place.Width, historyCaptionBottom};
-         }}};
+    metrics.CureButtonOuter = {cureWindow.Width, cureWindow.Height};
+    const RECT handle = cureButtonWindow_.DragHandle();
+    metrics.CureButtonHandle = {handle.left, handle.top, handle.right - handle.left,
+                                handle.bottom - handle.top};
+    return metrics;
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {

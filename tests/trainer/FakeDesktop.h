@@ -15,9 +15,13 @@ namespace trainer::sim {
 class FakeDesktop final : public SessionDesktop {
 public:
     std::vector<PixelRect> ScreenAreas() const override { return screens; }
-    WindowsKeeping Keeping() const override {
-        const WindowKeeping allOver{1, 1, [](const PixelRect& place) { return place; }};
-        return {allOver, allOver, allOver, allOver, allOver};
+    WindowMetrics Metrics() const override {
+        WindowMetrics metrics;
+        metrics.MainCaption = 30;
+        metrics.HistoryCaption = 30;
+        metrics.CureButtonOuter = {87, 41};
+        metrics.CureButtonHandle = {47, 4, 36, 33};
+        return metrics;
     }
     WindowPlaces PlacesNow() const override { return places; }
     void PlaceWindows(const WindowPlaces& placed) override {
