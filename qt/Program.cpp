@@ -22,12 +22,8 @@ QRect ToQRect(const trainer::PixelRect& rect) {
 } // namespace
 
 Program::Program(const QString& settingsFile)
-    : session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimerSwitch_, charTimerSwitch_,
-                                      reuseTimerSwitch_, settleTimerSwitch_},
-               *this),
-      mobBarWindow_(*windowSystem_, session_.MobBar()),
+    : session_(timers_, *this), mobBarWindow_(*windowSystem_, session_.MobBar()),
       charBarWindow_(*windowSystem_, session_.CureBar()), cureButtonWindow_(*windowSystem_) {
-    ConnectTimers();
     ConnectWindows();
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     if (!settingsFile.isEmpty()) {
@@ -58,15 +54,6 @@ Program::~Program() {
 
 void Program::Show() {
     mainWindow_.show();
-}
-
-void Program::ConnectTimers() {
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
-    QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { session_.OnPauseTick(); });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
-    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
-    QObject::connect(&settleTimer_, &QTimer::timeout, &wiring_,
-                     [this] { session_.OnSettleTick(); });
 }
 
 void Program::ConnectPlaces() {

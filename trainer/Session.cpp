@@ -121,19 +121,30 @@ bool MovedFrom(ProgramWindow window, const PixelRect& current,
 
 } // namespace
 
-Session::Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks)
-    : timers_(timers), clock_(outsideTicks), view_(view), history_(clock_.Now()),
-      trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
-                            view, clock_}) {
-    timers_.settle.SetInterval(design::kSettleMs);
+Session::Timers::Timers(TimerFactory& factory, Session& session)
+    : mob(factory.MakePrecisionTimer(
+          TimerRole::Mob, [&session](TimerFactory::TickDue due) { session.OnMobTick(due); })),
+      pause(factory.MakeStandardTimer(TimerRole::Pause,
+                                      [&session] { session.trainer_.OnPauseTick(); })),
+      cure(factory.MakePrecisionTimer(
+          TimerRole::Cure, [&session](TimerFactory::TickDue due) { session.OnCureTick(due); })),
+      reuse(factory.MakePrecisionTimer(
+          TimerRole::Reuse, [&session](TimerFactory::TickDue) { session.trainer_.OnReuseTick(); })),
+      settle(factory.MakeStandardTimer(TimerRole::Settle, [&session] { session.KeepNow(); })) {
+    settle->SetInterval(design::kSettleMs);
+}
+
+Session::Session(TimerFactory& timers, SessionView& view, TickSource& outsideTicks)
+    : timers_(timers, *this), clock_(outsideTicks), view_(view), history_(clock_.Now()),
+      trainer_(TrainerParts{mobBar_, cureBar_, *timers_.mob, *timers_.pause, *timers_.cure,
+                            *timers_.reuse, view, clock_}) {
     trainer_.SetJudgementObserver(&history_);
 }
 
-Session::Session(const SessionTimers& timers, SessionView& view)
-    : timers_(timers), view_(view), history_(clock_.Now()),
-      trainer_(TrainerParts{mobBar_, cureBar_, timers.mob, timers.pause, timers.cure, timers.reuse,
-                            view, clock_}) {
-    timers_.settle.SetInterval(design::kSettleMs);
+Session::Session(TimerFactory& timers, SessionView& view)
+    : timers_(timers, *this), view_(view), history_(clock_.Now()),
+      trainer_(TrainerParts{mobBar_, cureBar_, *timers_.mob, *timers_.pause, *timers_.cure,
+                            *timers_.reuse, view, clock_}) {
     trainer_.SetJudgementObserver(&history_);
 }
 
@@ -161,7 +172,7 @@ void Session::Recall() {
                         KeepingOf(desktop_->Metrics()), desktop_->ScreenAreas()));
     ShowFileNotice();
     if (memory_->Held()) {
-        timers_.settle.SetEnabled(true);
+        timers_.settle->SetEnabled(true);
     }
 }
 
@@ -267,7 +278,7 @@ void Session::TakeUsersPlaces() {
 // A held file is tried again whenever the session would keep a change, and at least at
 // every settle time until it can be read; nothing is written over it meanwhile.
 void Session::KeepNow() {
-    timers_.settle.SetEnabled(false);
+    timers_.settle->SetEnabled(false);
     if (desktop_ != nullptr) {
         TakeUsersPlaces();
     }
@@ -278,7 +289,7 @@ void Session::KeepNow() {
         const std::optional<RememberedState> recalled = memory_->RecallHeld(
             StateNow(), KeepingOf(desktop_->Metrics()), desktop_->ScreenAreas());
         if (!recalled) {
-            timers_.settle.SetEnabled(true);
+            timers_.settle->SetEnabled(true);
             return;
         }
         TakeRecalled(*recalled);
@@ -345,8 +356,8 @@ void Session::KeepSoon() {
     }
     // A drag, a resize or a held step comes as a stream of changes: each one starts the
     // wait afresh.
-    timers_.settle.SetEnabled(false);
-    timers_.settle.SetEnabled(true);
+    timers_.settle->SetEnabled(false);
+    timers_.settle->SetEnabled(true);
 }
 
 void Session::WindowsPlaced() {
@@ -374,18 +385,18 @@ void Session::MainWindowMinimized(bool minimized) {
 }
 
 void Session::Close() {
-    if (timers_.settle.Enabled()) {
+    if (timers_.settle->Enabled()) {
         KeepNow();
     }
     // A file still held is not waited for any longer.
-    timers_.settle.SetEnabled(false);
+    timers_.settle->SetEnabled(false);
     if (memory_ != nullptr) {
         memory_->Close(StateNow());
     }
-    timers_.mob.SetEnabled(false);
-    timers_.pause.SetEnabled(false);
-    timers_.cure.SetEnabled(false);
-    timers_.reuse.SetEnabled(false);
+    timers_.mob->SetEnabled(false);
+    timers_.pause->SetEnabled(false);
+    timers_.cure->SetEnabled(false);
+    timers_.reuse->SetEnabled(false);
 }
 
 // A cast's end is stamped with the instant of the tick that found its bar full.
@@ -393,20 +404,8 @@ void Session::OnMobTick(std::chrono::steady_clock::time_point due) {
     clock_.DuringTick(due, [this] { trainer_.OnMobTick(); });
 }
 
-void Session::OnPauseTick() {
-    trainer_.OnPauseTick();
-}
-
 void Session::OnCureTick(std::chrono::steady_clock::time_point due) {
     clock_.DuringTick(due, [this] { trainer_.OnCharTick(); });
-}
-
-void Session::OnReuseTick() {
-    trainer_.OnReuseTick();
-}
-
-void Session::OnSettleTick() {
-    KeepNow();
 }
 
 } // namespace trainer

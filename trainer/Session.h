@@ -6,6 +6,7 @@
 #include "trainer/TickCount.h"
 #include "trainer/TickStampClock.h"
 #include "trainer/Timer.h"
+#include "trainer/TimerFactory.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
 #include "trainer/desktop/PerWindow.h"
@@ -21,16 +22,6 @@
 #include <vector>
 
 namespace trainer {
-
-// The timers a frontend gives the session: the trainer's four, and one that tells when
-// the windows have kept still after a move.
-struct SessionTimers {
-    Timer& mob;    // tMob
-    Timer& pause;  // tMobCastPause
-    Timer& cure;   // tChar
-    Timer& reuse;  // tReuse
-    Timer& settle; // runs out once the windows have kept still for design::kSettleMs
-};
 
 // What the windows show: the trainer's items and the four settings' boxes.
 class SessionView : public TrainerView {
@@ -84,15 +75,15 @@ public:
 };
 
 // One run of the program without its toolkit: the trainer with its cast bars and its
-// tick-stamp clock, what the user does and every timer's tick routed to it, and the
-// memory between runs. A frontend gives it timers, a view, its desktop and its settings
-// file, and calls its verbs; nothing else of the run lives in a frontend.
+// tick-stamp clock, its timers with every tick routed to it, what the user does, and the
+// memory between runs. A frontend gives it a timer factory, a view, its desktop and its
+// settings file, and calls its verbs; nothing else of the run lives in a frontend.
 class Session {
 public:
     // `outsideTicks` is read when no precision tick is running: the machine's monotonic
     // clock in a program, a simulated one in tests. Every part must outlive the session.
-    Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks);
-    Session(const SessionTimers& timers, SessionView& view);
+    Session(TimerFactory& timers, SessionView& view, TickSource& outsideTicks);
+    Session(TimerFactory& timers, SessionView& view);
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -146,13 +137,6 @@ public:
     // left as it is.
     void Close();
 
-    // The timers' ticks; a precision timer's with the grid instant it was due.
-    void OnMobTick(std::chrono::steady_clock::time_point due);
-    void OnPauseTick();
-    void OnCureTick(std::chrono::steady_clock::time_point due);
-    void OnReuseTick();
-    void OnSettleTick();
-
     // The statistics lines as last shown, the one copy the copy button takes.
     const std::vector<std::string>& StatisticsLines() const { return trainer_.StatisticsLines(); }
 
@@ -167,6 +151,21 @@ public:
     Trainer& Training() { return trainer_; }
 
 private:
+    // The timers, made with their ticks routed here; the trainer switches all but the
+    // last.
+    struct Timers {
+        Timers(TimerFactory& factory, Session& session);
+        std::unique_ptr<Timer> mob;   // tMob
+        std::unique_ptr<Timer> pause; // tMobCastPause
+        std::unique_ptr<Timer> cure;  // tChar
+        std::unique_ptr<Timer> reuse; // tReuse
+        std::unique_ptr<Timer>
+            settle; // runs out once the windows have kept still for design::kSettleMs
+    };
+
+    // The timers' ticks; a precision timer's with the grid instant it was due.
+    void OnMobTick(std::chrono::steady_clock::time_point due);
+    void OnCureTick(std::chrono::steady_clock::time_point due);
     void Recall();
     void TakeRecalled(const RememberedState& state);
     void ShowFileNotice();
@@ -177,7 +176,7 @@ private:
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
     void KeepSoon();
 
-    SessionTimers timers_;
+    Timers timers_;
     TickStampClock clock_;
     CastBar mobBar_;
     CastBar cureBar_;

@@ -56,19 +56,12 @@ int CaptionBottom(HWND window) {
 } // namespace
 
 Program::Program(int showCommand, const std::wstring& settingsFile)
-    : showCommand_(showCommand), pauseTimer_([this] { session_.OnPauseTick(); }),
-      settleTimer_([this] { session_.OnSettleTick(); }), mobTimer_(ownerThread_),
-      charTimer_(ownerThread_), reuseTimer_(ownerThread_),
-      session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimer_, charTimerSwitch_,
-                                      reuseTimerSwitch_, settleTimer_},
-               *this),
-      mainWindow_(MainEvents()),
+    : showCommand_(showCommand), session_(timers_, *this), mainWindow_(MainEvents()),
       mobBarWindow_(ToPoint(trainer::design::kMobBarPlace), ToSize(trainer::design::kMobBarSize),
                     session_.MobBar()),
       charBarWindow_(ToPoint(trainer::design::kCureBarPlace), ToSize(trainer::design::kCureBarSize),
                      session_.CureBar()),
       cureButtonWindow_([this] { session_.StartCure(); }) {
-    ConnectTimers();
     session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });
     session_.CureBar().SetOnChange([this] { charBarWindow_.Refresh(); });
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
@@ -95,12 +88,6 @@ Program::~Program() {
     session_.CureBar().SetOnChange(nullptr);
     session_.History().SetOnChange(nullptr);
     error_box::Uninstall();
-}
-
-void Program::ConnectTimers() {
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
-    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
 }
 
 MainWindowEvents Program::MainEvents() {
