@@ -127,24 +127,16 @@ trainer::WindowMetrics Program::Metrics() const {
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {
-    // A floating window's geometry is only its own once the user has placed it: until
-    // then the window manager may still be settling it, and it is where it was put.
-    const auto place = [this](const FloatingWindow& window, trainer::ProgramWindow which) {
-        return window.PlacedByUser() || !placed_ ? ToPixelRect(window.geometry())
-                                                 : (*placed_)[which].value_or(trainer::PixelRect{});
-    };
-    using enum trainer::ProgramWindow;
     // The history's size is the one it is given (a window manager may frame it otherwise
     // than the last one did), its place that of its frame.
-    return {{ToPixelRect(mainWindow_.frameGeometry()), place(mobBarWindow_, MobBar),
-             place(charBarWindow_, CureBar), place(cureButtonWindow_, CureButton),
+    return {{ToPixelRect(mainWindow_.frameGeometry()), ToPixelRect(mobBarWindow_.Place()),
+             ToPixelRect(charBarWindow_.Place()), ToPixelRect(cureButtonWindow_.Place()),
              ToPixelRect(historyWindow_.NormalPlace())},
             historyWindow_.isMaximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     using enum trainer::ProgramWindow;
-    placed_ = places;
     mainWindow_.move(ToQRect(places[MainWindow].value()).topLeft());
     mobBarWindow_.PlaceAt(ToQRect(places[MobBar].value()));
     charBarWindow_.PlaceAt(ToQRect(places[CureBar].value()));
@@ -184,24 +176,16 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
             window.move(place->Left, place->Top);
         }
     };
-    // A floating window the user has not placed opens, and comes back after a hide, where
-    // it was put: a move of the program's puts it there too.
-    const auto moveFloating = [this, &move, &moves](FloatingWindow& window,
-                                                    trainer::ProgramWindow which) {
-        const std::optional<trainer::PixelRect>& place = moves[which];
-        if (!place || window.PlacedByUser()) {
-            move(window, place);
-            return;
-        }
-        window.PlaceAt(QRect(QPoint(place->Left, place->Top), window.size()));
-        if (placed_) {
-            (*placed_)[which] = ToPixelRect(window.geometry());
+    const auto moveFloating = [](FloatingWindow& window,
+                                 const std::optional<trainer::PixelRect>& place) {
+        if (place) {
+            window.MoveTo({place->Left, place->Top});
         }
     };
     move(mainWindow_, moves[MainWindow]);
-    moveFloating(mobBarWindow_, MobBar);
-    moveFloating(charBarWindow_, CureBar);
-    moveFloating(cureButtonWindow_, CureButton);
+    moveFloating(mobBarWindow_, moves[MobBar]);
+    moveFloating(charBarWindow_, moves[CureBar]);
+    moveFloating(cureButtonWindow_, moves[CureButton]);
     move(historyWindow_, moves[HistoryWindow]);
 }
 

@@ -88,8 +88,6 @@ private:
                                                 &cureButtonWindow_, &historyWindow_};
 
     std::optional<ProgramMemory> memory_;
-    // Where the floating windows were put, and so are until the user moves them.
-    std::optional<trainer::WindowPlaces> placed_;
     GeometryWatch geometryWatch_;
     DesktopWatch desktopWatch_;
     // The context of every connection to the session: made last and freed first, it ends
