@@ -9,9 +9,8 @@
 #include "trainer/TimerFactory.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
-#include "trainer/desktop/PerWindow.h"
 #include "trainer/desktop/PixelRect.h"
-#include "trainer/desktop/WindowMetrics.h"
+#include "trainer/desktop/WindowPlacement.h"
 #include "trainer/history/RemovalHistory.h"
 #include "trainer/memory/RememberedStateFile.h"
 #include "trainer/memory/StateMemory.h"
@@ -32,46 +31,6 @@ public:
     // (StateMemory::Notice): the main window's caption, and the whole of it in the tip
     // that window shows when pointed at; an empty `detail` takes the tip away.
     virtual void ShowFileNotice(const std::string& caption, const std::string& detail) = 0;
-};
-
-// The windows' outer rectangles, in screen pixels. The main window and the floating
-// windows always have one. The history has one as the settings file keeps it, its outer
-// top-left corner and the size inside its frame (RememberedState); in OuterPlaces its
-// outer rectangle like the others'. A frontend always says where it is; the session puts
-// it nowhere until the user has given it a place, and it opens where the system puts it.
-struct WindowPlaces : PerWindow<std::optional<PixelRect>> {
-    // Maximized (or minimized from maximized), the history's place is the one it is
-    // restored to; the system keeps a maximized window on its screen.
-    bool HistoryMaximized = false;
-};
-
-// New places for some of the windows' outer rectangles; the others stay.
-using WindowMoves = PerWindow<std::optional<PixelRect>>;
-
-// The screens and the program's windows on them, as a frontend knows them.
-class SessionDesktop {
-public:
-    virtual ~SessionDesktop() = default;
-    // The usable area of each screen, outside panels and task bars.
-    virtual std::vector<PixelRect> ScreenAreas() const = 0;
-    // The windows' sizes and parts the session needs to know what of each a place must
-    // leave on a screen (KeepingOf).
-    virtual WindowMetrics Metrics() const = 0;
-    // Where the windows are, as a next run should find them.
-    virtual WindowPlaces PlacesNow() const = 0;
-    // Puts each window at a place given as PlacesNow() gives it.
-    virtual void PlaceWindows(const WindowPlaces& places) = 0;
-    // Each window's outer rectangle on the screens as it is now, frame included, in the
-    // screens' pixels.
-    virtual WindowPlaces OuterPlaces() const = 0;
-    // Moves each window given a place in `moves` there, the top-left corner of its outer
-    // rectangle (a move never changes a window's size).
-    virtual void MoveWindows(const WindowMoves& moves) = 0;
-    // Whether `window` is open on the desktop (hidden and closed are not; an icon is).
-    virtual bool IsShowing(ProgramWindow window) const = 0;
-    // Hides `window`, or shows it without taking the focus: shown anew whatever hid it
-    // meanwhile, a window manager's iconify included.
-    virtual void SetShowing(ProgramWindow window, bool shown) = 0;
 };
 
 // One run of the program without its toolkit: the trainer with its cast bars and its
@@ -170,8 +129,6 @@ private:
     void TakeRecalled(const RememberedState& state);
     void ShowFileNotice();
     RememberedState StateNow() const;
-    void PlaceChosen();
-    void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
     void KeepSoon();
@@ -185,22 +142,9 @@ private:
     history::RemovalHistory history_;
     Trainer trainer_;
     StateMemory* memory_ = nullptr;
-    SessionDesktop* desktop_ = nullptr;
-    // Where the user put the windows (or the design, or the last run), and where they
-    // were last put on the screens there are: not the same where a place lies off them.
-    WindowPlaces chosen_;
-    // Which of the laid-out windows have a place the user chose, kept from an earlier run
-    // or given in this one; the others are laid out together.
-    PerWindow<bool> isChosen_;
-    // The user maximized or restored the history, in this run or an earlier one.
-    bool historyMaximizedChosen_ = false;
+    WindowPlacement placement_;
     std::string saveFolder_;
     std::string fileNoticeShown_;
-    bool mainMinimized_ = false;
-    bool historyHiddenWithMain_ = false;
-    WindowPlaces shown_;
-    // Where the session itself last put them.
-    WindowPlaces asked_;
 };
 
 } // namespace trainer

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DesignState.h"
-#include "trainer/Session.h"
+#include "trainer/desktop/WindowPlacement.h"
 
 #include <optional>
 #include <vector>

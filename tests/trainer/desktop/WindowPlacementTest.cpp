@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Which windows the session shows and hides with the main window's icon.
+// Which windows go with the main window's icon.
+#include "trainer/desktop/WindowPlacement.h"
+
 #include "FakeDesktop.h"
-#include "support/SimulatedTrainer.h"
-#include "trainer/Session.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -27,14 +27,14 @@ namespace {
 using enum ProgramWindow;
 
 // What shows: the main window, the mob's bar, the character's bar, the cure button, the
-// history. The session never shows or hides the main window itself.
+// history. The main window is never shown or hidden for it.
 using Showing = PerWindow<bool>;
 
 const Showing kAllOpen{true, true, true, true, true};
 const Showing kHistoryClosed{true, true, true, true, false};
 const Showing kOnlyTheIcon{true, false, false, false, false};
 
-TEST(SessionWindows, TheOtherWindowsGoWithTheMinimizedMainWindowAndAnOpenHistoryComesBack) {
+TEST(WindowPlacement, TheOtherWindowsGoWithTheMinimizedMainWindowAndAnOpenHistoryComesBack) {
     struct Step {
         bool minimized; // what the main window reports
         Showing after;
@@ -43,7 +43,7 @@ TEST(SessionWindows, TheOtherWindowsGoWithTheMinimizedMainWindowAndAnOpenHistory
         const char* name;
         Showing before;
         std::vector<Step> steps;
-        int showings; // every show and hide the session asked for
+        int showings; // every show and hide asked for
     };
     const Case cases[] = {
         {"an open history hides and comes back",
@@ -70,12 +70,13 @@ TEST(SessionWindows, TheOtherWindowsGoWithTheMinimizedMainWindowAndAnOpenHistory
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sim::SimulatedTrainer sim;
         sim::FakeDesktop desktop;
-        sim.session.ShowOn(desktop);
+        WindowPlacement placement;
+        placement.Attach(desktop);
+        placement.PlaceAsTheyAre();
         desktop.showing = c.before;
         for (const Step& step : c.steps) {
-            sim.session.MainWindowMinimized(step.minimized);
+            placement.MainWindowMinimized(step.minimized);
             EXPECT_EQ(desktop.showing, step.after) << "minimized: " << step.minimized;
         }
         int showings = 0;
