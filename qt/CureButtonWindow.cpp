@@ -33,7 +33,7 @@ void CureButtonWindow::SetCureEnabled(bool enabled) {
 
 QRect CureButtonWindow::DragHandle() const {
     const int left = cureButton_->mapTo(this, QPoint(cureButton_->width(), 0)).x();
-    return {left, 0, width() - left, height()};
+    return {left, kFrameWidth, width() - kFrameWidth - left, height() - 2 * kFrameWidth};
 }
 
 void CureButtonWindow::mousePressEvent(QMouseEvent* event) {

@@ -16,7 +16,8 @@ public:
     // Locked (disabled, greyed) while the cure's reuse time runs.
     void SetCureEnabled(bool enabled);
 
-    // The part of the window right of the button, which drags it, in window coordinates.
+    // The window's own surface right of the button, inside the sizing frame, which drags
+    // the window; in pixels from the window's outer top-left corner.
     QRect DragHandle() const;
 
 signals:

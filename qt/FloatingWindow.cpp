@@ -82,6 +82,18 @@ void FloatingWindow::PlaceAt(const QRect& place) {
     setGeometry(place);
 }
 
+QRect FloatingWindow::Place() const {
+    return placedByUser_ ? geometry() : QRect(createdAt_, size());
+}
+
+void FloatingWindow::MoveTo(QPoint position) {
+    if (placedByUser_) {
+        move(position);
+    } else {
+        PlaceAt(QRect(position, size()));
+    }
+}
+
 void FloatingWindow::setVisible(bool visible) {
     if (visible && isHidden()) {
         // Qt's idea of a new window's position can be stale (0,0 while the window

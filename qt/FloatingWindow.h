@@ -49,9 +49,13 @@ public:
     // Puts the window, before it is first shown, at `place` (its outer rectangle): it
     // opens there, as it would at the place it was created with.
     void PlaceAt(const QRect& place);
-    // Whether the user has moved or resized the window. Until then Qt's idea of its
-    // position may be stale (see setVisible), and the place it opened at is where it is.
-    bool PlacedByUser() const { return placedByUser_; }
+    // Where the window is, its outer rectangle. Until the user has moved or resized it,
+    // Qt's idea of its position may be stale (see setVisible), and the place it was put
+    // at is where it is.
+    QRect Place() const;
+    // Moves the window's outer top-left corner to `position`. Until the user has placed
+    // it, the window opens there again after a hide, as at a place it was put at.
+    void MoveTo(QPoint position);
 
     void setVisible(bool visible) override;
 

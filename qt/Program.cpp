@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -22,20 +21,11 @@ QRect ToQRect(const trainer::PixelRect& rect) {
     return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
 
-trainer::WindowKeeping FloatingKeeping(const QWidget& window) {
-    return {window.minimumWidth(), window.minimumHeight(),
-            [](const trainer::PixelRect& place) { return place; }};
-}
-
 } // namespace
 
 Program::Program(const QString& settingsFile)
-    : session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimerSwitch_, charTimerSwitch_,
-                                      reuseTimerSwitch_, settleTimerSwitch_},
-               *this),
-      mobBarWindow_(*windowSystem_, session_.MobBar()),
+    : session_(timers_, *this), mobBarWindow_(*windowSystem_, session_.MobBar()),
       charBarWindow_(*windowSystem_, session_.CureBar()), cureButtonWindow_(*windowSystem_) {
-    ConnectTimers();
     ConnectWindows();
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     if (!settingsFile.isEmpty()) {
@@ -68,24 +58,9 @@ void Program::Show() {
     mainWindow_.show();
 }
 
-void Program::ConnectTimers() {
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
-    QObject::connect(&pauseTimer_, &QTimer::timeout, &wiring_, [this] { session_.OnPauseTick(); });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
-    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
-    QObject::connect(&settleTimer_, &QTimer::timeout, &wiring_,
-                     [this] { session_.OnSettleTick(); });
-}
-
 void Program::ConnectPlaces() {
-    using trainer::ProgramWindow;
-    const std::pair<QWidget*, ProgramWindow> windows[] = {
-        {&mainWindow_, ProgramWindow::MainWindow},
-        {&mobBarWindow_, ProgramWindow::MobBar},
-        {&charBarWindow_, ProgramWindow::CureBar},
-        {&cureButtonWindow_, ProgramWindow::CureButton},
-        {&historyWindow_, ProgramWindow::HistoryWindow}};
-    for (const auto& [window, which] : windows) {
+    for (const trainer::ProgramWindow which : trainer::kProgramWindows) {
+        QWidget* window = windows_[which];
         geometryWatch_.Watch(*window);
         desktopWatch_.Watch(*window);
         QObject::connect(&desktopWatch_, &DesktopWatch::windowShown, &wiring_,
@@ -104,10 +79,8 @@ void Program::ConnectPlaces() {
 void Program::ConnectWindows() {
     MainWindow* main = &mainWindow_;
     QObject::connect(main, &MainWindow::firstShown, &wiring_, [this] { session_.Start(); });
-    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_, [this](bool minimized) {
-        ShowFloatingWindows(!minimized);
-        KeepHistoryWithMain(!minimized);
-    });
+    QObject::connect(main, &MainWindow::minimizedChanged, &wiring_,
+                     [this](bool minimized) { session_.MainWindowMinimized(minimized); });
     QObject::connect(main, &MainWindow::historyRequested, &wiring_, [this] { ShowHistory(); });
     QObject::connect(main, &MainWindow::repeatToggled, &wiring_,
                      [this](bool on) { session_.SetRepeating(on); });
@@ -150,51 +123,45 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
     return areas;
 }
 
-trainer::WindowsKeeping Program::Keeping() const {
-    // The main window and the history are taken by their captions, which their frames
-    // have at the top.
-    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const auto byCaption = [caption](const trainer::PixelRect& place) {
-        return trainer::PixelRect{place.Left, place.Top, place.Width, caption};
-    };
-    const QRect handle = cureButtonWindow_.DragHandle();
+trainer::WindowMetrics Program::Metrics() const {
+    using enum trainer::ProgramWindow;
+    trainer::WindowMetrics metrics;
+    for (const trainer::ProgramWindow floating : trainer::kFloatingWindows) {
+        metrics.Smallest[floating] = {windows_[floating]->minimumWidth(),
+                                      windows_[floating]->minimumHeight()};
+    }
     const QSize historySmallest = historyWindow_.minimumSizeHint().expandedTo(QSize(1, 1));
-    return {{1, 1, byCaption},
-            FloatingKeeping(mobBarWindow_),
-            FloatingKeeping(charBarWindow_),
-            {cureButtonWindow_.minimumWidth(), cureButtonWindow_.minimumHeight(),
-             [handle](const trainer::PixelRect& place) {
-                 return trainer::PixelRect{place.Left + handle.left(), place.Top + handle.top(),
-                                           place.Width - handle.left(), place.Height};
-             }},
-            {historySmallest.width(), historySmallest.height(), byCaption}};
+    metrics.Smallest[HistoryWindow] = {historySmallest.width(), historySmallest.height()};
+    // Qt does not tell a frame's caption before the window shows: the style's is the one
+    // a window manager draws near enough.
+    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    metrics.MainCaption = caption;
+    metrics.HistoryCaption = caption;
+    // The floating windows' frames are their own: a window's size is its outer one.
+    metrics.CureButtonOuter = {cureButtonWindow_.width(), cureButtonWindow_.height()};
+    metrics.CureButtonHandle = ToPixelRect(cureButtonWindow_.DragHandle());
+    return metrics;
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {
-    // A floating window's geometry is only its own once the user has placed it: until
-    // then the window manager may still be settling it, and it is where it was put.
-    const auto place = [this](const FloatingWindow& window, const trainer::PixelRect& placed) {
-        return window.PlacedByUser() || !placed_ ? ToPixelRect(window.geometry()) : placed;
-    };
-    const trainer::WindowPlaces none;
-    const trainer::WindowPlaces& placed = placed_ ? *placed_ : none;
     // The history's size is the one it is given (a window manager may frame it otherwise
     // than the last one did), its place that of its frame.
-    return {ToPixelRect(mainWindow_.frameGeometry()),  place(mobBarWindow_, placed.MobBar),
-            place(charBarWindow_, placed.CureBar),     place(cureButtonWindow_, placed.CureButton),
-            ToPixelRect(historyWindow_.NormalPlace()), historyWindow_.isMaximized()};
+    return {{ToPixelRect(mainWindow_.frameGeometry()), ToPixelRect(mobBarWindow_.Place()),
+             ToPixelRect(charBarWindow_.Place()), ToPixelRect(cureButtonWindow_.Place()),
+             ToPixelRect(historyWindow_.NormalPlace())},
+            historyWindow_.isMaximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
-    placed_ = places;
-    mainWindow_.move(ToQRect(places.MainWindow).topLeft());
-    mobBarWindow_.PlaceAt(ToQRect(places.MobBar));
-    charBarWindow_.PlaceAt(ToQRect(places.CureBar));
-    cureButtonWindow_.PlaceAt(ToQRect(places.CureButton));
+    using enum trainer::ProgramWindow;
+    mainWindow_.move(ToQRect(places[MainWindow].value()).topLeft());
+    mobBarWindow_.PlaceAt(ToQRect(places[MobBar].value()));
+    charBarWindow_.PlaceAt(ToQRect(places[CureBar].value()));
+    cureButtonWindow_.PlaceAt(ToQRect(places[CureButton].value()));
     // A maximized history stays where the system keeps it, its place the one it is
     // restored to; a hidden one shows maximized over the place it was given.
-    if (places.HistoryWindow && !historyWindow_.isMaximized()) {
-        const QRect history = ToQRect(*places.HistoryWindow);
+    if (places[HistoryWindow] && !historyWindow_.isMaximized()) {
+        const QRect history = ToQRect(*places[HistoryWindow]);
         historyWindow_.move(history.topLeft());
         historyWindow_.resize(history.size());
     }
@@ -213,50 +180,39 @@ trainer::WindowPlaces Program::OuterPlaces() const {
     const auto framed = [this](const QWidget& window) {
         return ToPixelRect(windowSystem_->FramedGeometry(window));
     };
-    return {framed(mainWindow_),
-            framed(mobBarWindow_),
-            framed(charBarWindow_),
-            framed(cureButtonWindow_),
-            history,
+    return {{framed(mainWindow_), framed(mobBarWindow_), framed(charBarWindow_),
+             framed(cureButtonWindow_), history},
             historyWindow_.isMaximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
+    using enum trainer::ProgramWindow;
     // A top-level window's position is its frame's.
     const auto move = [](QWidget& window, const std::optional<trainer::PixelRect>& place) {
         if (place) {
             window.move(place->Left, place->Top);
         }
     };
-    // A floating window the user has not placed opens, and comes back after a hide, where
-    // it was put: a move of the program's puts it there too.
-    const auto moveFloating = [this, &move](FloatingWindow& window,
-                                            const std::optional<trainer::PixelRect>& place,
-                                            trainer::PixelRect trainer::WindowPlaces::*entry) {
-        if (!place || window.PlacedByUser()) {
-            move(window, place);
-            return;
-        }
-        window.PlaceAt(QRect(QPoint(place->Left, place->Top), window.size()));
-        if (placed_) {
-            (*placed_).*entry = ToPixelRect(window.geometry());
+    const auto moveFloating = [](FloatingWindow& window,
+                                 const std::optional<trainer::PixelRect>& place) {
+        if (place) {
+            window.MoveTo({place->Left, place->Top});
         }
     };
-    move(mainWindow_, moves.MainWindow);
-    moveFloating(mobBarWindow_, moves.MobBar, &trainer::WindowPlaces::MobBar);
-    moveFloating(charBarWindow_, moves.CureBar, &trainer::WindowPlaces::CureBar);
-    moveFloating(cureButtonWindow_, moves.CureButton, &trainer::WindowPlaces::CureButton);
-    move(historyWindow_, moves.HistoryWindow);
+    move(mainWindow_, moves[MainWindow]);
+    moveFloating(mobBarWindow_, moves[MobBar]);
+    moveFloating(charBarWindow_, moves[CureBar]);
+    moveFloating(cureButtonWindow_, moves[CureButton]);
+    move(historyWindow_, moves[HistoryWindow]);
 }
 
-void Program::ShowFloatingWindows(bool shown) {
-    if (shown == floatingWindowsShown_) {
-        return;
-    }
-    floatingWindowsShown_ = shown;
-    mobBarWindow_.setVisible(shown);
-    charBarWindow_.setVisible(shown);
-    cureButtonWindow_.setVisible(shown);
+bool Program::IsShowing(trainer::ProgramWindow window) const {
+    return windows_[window]->isVisible();
+}
+
+void Program::SetShowing(trainer::ProgramWindow window, bool shown) {
+    // A floating window comes back where it was, out of an icon (FloatingWindow::setVisible).
+    windows_[window]->setVisible(shown);
 }
 
 void Program::ShowHistory() {
@@ -265,16 +221,6 @@ void Program::ShowHistory() {
     historyWindow_.show();
     historyWindow_.raise();
     historyWindow_.activateWindow();
-}
-
-void Program::KeepHistoryWithMain(bool mainShown) {
-    if (!mainShown) {
-        historyHiddenWithMain_ = historyWindow_.isVisible();
-        historyWindow_.hide();
-    } else if (historyHiddenWithMain_) {
-        historyHiddenWithMain_ = false;
-        historyWindow_.show();
-    }
 }
 
 void Program::ShowSettings(const trainer::Settings& settings) {

@@ -11,19 +11,18 @@
 #include "qt/MobBarWindow.h"
 #include "qt/PrecisionTimer.h"
 #include "qt/ProgramMemory.h"
-#include "qt/StandardTimerAdapter.h"
+#include "qt/ProgramTimers.h"
 #include "qt/platform/WindowSystem.h"
 #include "trainer/Session.h"
-#include "trainer/TimerAdapter.h"
 
 #include <QTimer>
 #include <memory>
 #include <optional>
 
-// The Qt program: creates the timers, the session and the four windows, in that order,
-// and connects them: every timer's tick and every window's report go to the session,
-// and what the session shows goes to the windows. Nothing in it is global, so a test can
-// build the whole program as often as it likes.
+// The Qt program: creates the session, which makes its timers through this program's
+// factory, and the five windows, in that order, and connects them: every window's
+// report goes to the session, and what the session shows goes to the windows. Nothing in it is
+// global, so a test can build the whole program as often as it likes.
 //
 // With a `settingsFile` (ProgramMemory::StandardPath() for the real program) the
 // session remembers the settings and the windows' places there; with none it remembers
@@ -47,10 +46,10 @@ public:
     HistoryWindow& History() { return historyWindow_; }
     const trainer::Trainer& Trainer() const { return session_.Training(); }
 
-    PrecisionTimer& MobTimer() { return mobTimer_; }
-    QTimer& PauseTimer() { return pauseTimer_; }
-    PrecisionTimer& CharTimer() { return charTimer_; }
-    PrecisionTimer& ReuseTimer() { return reuseTimer_; }
+    PrecisionTimer& MobTimer() { return timers_.Precision(trainer::TimerRole::Mob); }
+    QTimer& PauseTimer() { return timers_.Standard(trainer::TimerRole::Pause); }
+    PrecisionTimer& CharTimer() { return timers_.Precision(trainer::TimerRole::Cure); }
+    PrecisionTimer& ReuseTimer() { return timers_.Precision(trainer::TimerRole::Reuse); }
 
 private:
     void ShowSettings(const trainer::Settings& settings) override;
@@ -62,36 +61,24 @@ private:
     void ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) override;
 
     std::vector<trainer::PixelRect> ScreenAreas() const override;
-    trainer::WindowsKeeping Keeping() const override;
+    trainer::WindowMetrics Metrics() const override;
     trainer::WindowPlaces PlacesNow() const override;
     void PlaceWindows(const trainer::WindowPlaces& places) override;
     trainer::WindowPlaces OuterPlaces() const override;
     void MoveWindows(const trainer::WindowMoves& moves) override;
+    bool IsShowing(trainer::ProgramWindow window) const override;
+    void SetShowing(trainer::ProgramWindow window, bool shown) override;
 
-    void ConnectTimers();
     // The windows' moves, their showing and the screens' changes go to the session,
     // which keeps the windows on the screens and the user's places in mind.
     void ConnectPlaces();
     void ConnectWindows();
-    void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.
     void ShowHistory();
-    // Hides an open history with the minimized main window, and shows it again after.
-    void KeepHistoryWithMain(bool mainShown);
     // Opens the chooser of the cure's key over the main window.
     void ChooseCureKey();
 
-    PrecisionTimer mobTimer_;   // tMob
-    QTimer pauseTimer_;         // tMobCastPause
-    PrecisionTimer charTimer_;  // tChar
-    PrecisionTimer reuseTimer_; // tReuse
-    QTimer settleTimer_;
-    trainer::TimerAdapter<PrecisionTimer> mobTimerSwitch_{mobTimer_};
-    StandardTimerAdapter pauseTimerSwitch_{pauseTimer_};
-    trainer::TimerAdapter<PrecisionTimer> charTimerSwitch_{charTimer_};
-    trainer::TimerAdapter<PrecisionTimer> reuseTimerSwitch_{reuseTimer_};
-    StandardTimerAdapter settleTimerSwitch_{settleTimer_};
-
+    ProgramTimers timers_;
     trainer::Session session_;
 
     // The one place the platform's window system is chosen, before any window needs it.
@@ -100,13 +87,11 @@ private:
     MobBarWindow mobBarWindow_;         // fMobProgressBar
     CharBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
-    bool floatingWindowsShown_ = true;
     HistoryWindow historyWindow_{session_.History()};
-    bool historyHiddenWithMain_ = false;
+    const trainer::PerWindow<QWidget*> windows_{&mainWindow_, &mobBarWindow_, &charBarWindow_,
+                                                &cureButtonWindow_, &historyWindow_};
 
     std::optional<ProgramMemory> memory_;
-    // Where the floating windows were put, and so are until the user moves them.
-    std::optional<trainer::WindowPlaces> placed_;
     GeometryWatch geometryWatch_;
     DesktopWatch desktopWatch_;
     CureKeyFilter cureKeyFilter_{session_};

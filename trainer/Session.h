@@ -6,9 +6,11 @@
 #include "trainer/TickCount.h"
 #include "trainer/TickStampClock.h"
 #include "trainer/Timer.h"
+#include "trainer/TimerFactory.h"
 #include "trainer/Trainer.h"
 #include "trainer/TrainerView.h"
 #include "trainer/desktop/PixelRect.h"
+#include "trainer/desktop/WindowPlacement.h"
 #include "trainer/history/RemovalHistory.h"
 #include "trainer/input/CureKey.h"
 #include "trainer/memory/RememberedStateFile.h"
@@ -20,16 +22,6 @@
 #include <vector>
 
 namespace trainer {
-
-// The timers a frontend gives the session: the trainer's four, and one that tells when
-// the windows have kept still after a move.
-struct SessionTimers {
-    Timer& mob;    // tMob
-    Timer& pause;  // tMobCastPause
-    Timer& cure;   // tChar
-    Timer& reuse;  // tReuse
-    Timer& settle; // runs out once the windows have kept still for design::kSettleMs
-};
 
 // What the windows show: the trainer's items and the four settings' boxes.
 class SessionView : public TrainerView {
@@ -44,64 +36,16 @@ public:
     virtual void ShowCureKey(const std::optional<input::KeyChord>& bound) { (void)bound; }
 };
 
-// One of the program's windows, for what happens to it alone.
-enum class ProgramWindow { MainWindow, MobBar, CureBar, CureButton, HistoryWindow };
-
-// The windows' outer rectangles, in screen pixels.
-struct WindowPlaces {
-    PixelRect MainWindow;
-    PixelRect MobBar;
-    PixelRect CureBar;
-    PixelRect CureButton;
-    // As the settings file keeps it, its outer top-left corner and the size inside its
-    // frame (RememberedState); in OuterPlaces its outer rectangle like the others'. A
-    // frontend always says where it is; the session puts it nowhere until the user has
-    // given it a place, and it opens where the system puts it.
-    std::optional<PixelRect> HistoryWindow;
-    // Maximized (or minimized from maximized), the history's place above is the one it is
-    // restored to; the system keeps a maximized window on its screen.
-    bool HistoryMaximized = false;
-};
-
-// New places for some of the windows' outer rectangles; the others stay.
-struct WindowMoves {
-    std::optional<PixelRect> MainWindow;
-    std::optional<PixelRect> MobBar;
-    std::optional<PixelRect> CureBar;
-    std::optional<PixelRect> CureButton;
-    std::optional<PixelRect> HistoryWindow;
-};
-
-// The screens and the program's windows on them, as a frontend knows them.
-class SessionDesktop {
-public:
-    virtual ~SessionDesktop() = default;
-    // The usable area of each screen, outside panels and task bars.
-    virtual std::vector<PixelRect> ScreenAreas() const = 0;
-    // What a window's place must leave on a screen, and its smallest size.
-    virtual WindowsKeeping Keeping() const = 0;
-    // Where the windows are, as a next run should find them.
-    virtual WindowPlaces PlacesNow() const = 0;
-    // Puts each window at a place given as PlacesNow() gives it.
-    virtual void PlaceWindows(const WindowPlaces& places) = 0;
-    // Each window's outer rectangle on the screens as it is now, frame included, in the
-    // screens' pixels.
-    virtual WindowPlaces OuterPlaces() const = 0;
-    // Moves each window given a place in `moves` there, the top-left corner of its outer
-    // rectangle (a move never changes a window's size).
-    virtual void MoveWindows(const WindowMoves& moves) = 0;
-};
-
 // One run of the program without its toolkit: the trainer with its cast bars and its
-// tick-stamp clock, what the user does and every timer's tick routed to it, and the
-// memory between runs. A frontend gives it timers, a view, its desktop and its settings
-// file, and calls its verbs; nothing else of the run lives in a frontend.
+// tick-stamp clock, its timers with every tick routed to it, what the user does, and the
+// memory between runs. A frontend gives it a timer factory, a view, its desktop and its
+// settings file, and calls its verbs; nothing else of the run lives in a frontend.
 class Session {
 public:
     // `outsideTicks` is read when no precision tick is running: the machine's monotonic
     // clock in a program, a simulated one in tests. Every part must outlive the session.
-    Session(const SessionTimers& timers, SessionView& view, TickSource& outsideTicks);
-    Session(const SessionTimers& timers, SessionView& view);
+    Session(TimerFactory& timers, SessionView& view, TickSource& outsideTicks);
+    Session(TimerFactory& timers, SessionView& view);
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -159,17 +103,13 @@ public:
     // alone: one the window manager is bringing back from an icon meanwhile may lie
     // anywhere on its way.
     void WindowShown(ProgramWindow window);
+    // The main window went into an icon, or came back from one: the other windows go
+    // with it, and an open history comes back with it.
+    void MainWindowMinimized(bool minimized);
     // The program is about to end (its main window closed, the user logging off): a
     // change still waiting to be kept is kept; a file another program still holds is
     // left as it is.
     void Close();
-
-    // The timers' ticks; a precision timer's with the grid instant it was due.
-    void OnMobTick(std::chrono::steady_clock::time_point due);
-    void OnPauseTick();
-    void OnCureTick(std::chrono::steady_clock::time_point due);
-    void OnReuseTick();
-    void OnSettleTick();
 
     // The statistics lines as last shown, the one copy the copy button takes.
     const std::vector<std::string>& StatisticsLines() const { return trainer_.StatisticsLines(); }
@@ -181,30 +121,35 @@ public:
     history::RemovalHistory& History() { return history_; }
     const Trainer& Training() const { return trainer_; }
 
-    // Which of the laid-out windows have a place the user chose, kept from an earlier run
-    // or given in this one; the others are laid out together.
-    struct ChosenWindows {
-        bool MainWindow = false;
-        bool MobBar = false;
-        bool CureBar = false;
-        bool CureButton = false;
-    };
     // For the tests that run the trainer's own routines.
     Trainer& Training() { return trainer_; }
 
 private:
+    // The timers, made with their ticks routed here; the trainer switches all but the
+    // last.
+    struct Timers {
+        Timers(TimerFactory& factory, Session& session);
+        std::unique_ptr<Timer> mob;   // tMob
+        std::unique_ptr<Timer> pause; // tMobCastPause
+        std::unique_ptr<Timer> cure;  // tChar
+        std::unique_ptr<Timer> reuse; // tReuse
+        std::unique_ptr<Timer>
+            settle; // runs out once the windows have kept still for design::kSettleMs
+    };
+
+    // The timers' ticks; a precision timer's with the grid instant it was due.
+    void OnMobTick(std::chrono::steady_clock::time_point due);
+    void OnCureTick(std::chrono::steady_clock::time_point due);
     void Recall();
     void TakeRecalled(const RememberedState& state);
     void ShowFileNotice();
     void BindCureKey(const std::optional<input::KeyChord>& chosen);
     RememberedState StateNow() const;
-    void PlaceChosen();
-    void TakeUsersPlaces();
     void KeepNow();
     // Kept once nothing has changed for design::kSettleMs, or at the end of the run.
     void KeepSoon();
 
-    SessionTimers timers_;
+    Timers timers_;
     TickStampClock clock_;
     CastBar mobBar_;
     CastBar cureBar_;
@@ -213,21 +158,12 @@ private:
     history::RemovalHistory history_;
     Trainer trainer_;
     StateMemory* memory_ = nullptr;
-    SessionDesktop* desktop_ = nullptr;
-    // Where the user put the windows (or the design, or the last run), and where they
-    // were last put on the screens there are: not the same where a place lies off them.
-    WindowPlaces chosen_;
-    ChosenWindows isChosen_;
-    // The user maximized or restored the history, in this run or an earlier one.
-    bool historyMaximizedChosen_ = false;
+    WindowPlacement placement_;
     std::string saveFolder_;
     // As RememberedState::CureKey has it: none until the player chose.
     std::optional<input::KeyChord> cureKeyChosen_;
     input::CureKeyPresses cureKey_;
     std::string fileNoticeShown_;
-    WindowPlaces shown_;
-    // Where the session itself last put them.
-    WindowPlaces asked_;
 };
 
 } // namespace trainer

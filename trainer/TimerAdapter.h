@@ -4,14 +4,20 @@
 #include "trainer/Timer.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace trainer {
 
-// Lets the trainer switch a precision timer of either frontend (the Qt one on Linux,
-// timing::PrecisionTimer on Windows), which keeps the trainer's timer rules by itself.
+// A precision timer of either frontend (the Qt one on Linux, timing::PrecisionTimer on
+// Windows), made and owned here so that a timer factory can hand it to the session; it
+// keeps the trainer's timer rules by itself.
 template <class PrecisionTimer> class TimerAdapter final : public Timer {
 public:
-    explicit TimerAdapter(PrecisionTimer& timer) : timer_(timer) {}
+    template <class... Arguments>
+    explicit TimerAdapter(Arguments&&... arguments)
+        : timer_(std::forward<Arguments>(arguments)...) {}
+
+    PrecisionTimer& Inner() { return timer_; }
 
     bool Enabled() const override { return timer_.Enabled(); }
     void SetEnabled(bool on) override { timer_.SetEnabled(on); }
@@ -19,7 +25,7 @@ public:
     void SetInterval(std::uint32_t milliseconds) override { timer_.SetInterval(milliseconds); }
 
 private:
-    PrecisionTimer& timer_;
+    PrecisionTimer timer_;
 };
 
 } // namespace trainer

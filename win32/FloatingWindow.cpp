@@ -140,10 +140,6 @@ void FloatingWindow::ShowFloating() {
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
 }
 
-void FloatingWindow::HideFloating() {
-    ShowWindow(Handle(), SW_HIDE);
-}
-
 namespace {
 
 // The virtual key of the button a press message is about, as GetAsyncKeyState knows it:

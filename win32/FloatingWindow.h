@@ -12,7 +12,6 @@ class FloatingWindow : public Window {
 public:
     // Shows the window without taking the activation from the window that has it.
     void ShowFloating();
-    void HideFloating();
     // Above other programs' windows, or back among them (while this program is not
     // active, and while one of its message boxes is open).
     void SetStayOnTop(bool onTop);

@@ -12,11 +12,6 @@
 
 namespace {
 
-trainer::WindowKeeping FloatingKeeping(const FloatingWindow& window) {
-    const SIZE smallest = window.SmallestSize();
-    return {smallest.cx, smallest.cy, [](const trainer::PixelRect& place) { return place; }};
-}
-
 void PlaceWindow(HWND window, const trainer::PixelRect& place, bool withSize) {
     SetWindowPos(window, nullptr, place.Left, place.Top, place.Width, place.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE | (withSize ? 0 : SWP_NOSIZE));
@@ -64,19 +59,12 @@ int CaptionBottom(HWND window) {
 } // namespace
 
 Program::Program(int showCommand, const std::wstring& settingsFile)
-    : showCommand_(showCommand), pauseTimer_([this] { session_.OnPauseTick(); }),
-      settleTimer_([this] { session_.OnSettleTick(); }), mobTimer_(ownerThread_),
-      charTimer_(ownerThread_), reuseTimer_(ownerThread_),
-      session_(trainer::SessionTimers{mobTimerSwitch_, pauseTimer_, charTimerSwitch_,
-                                      reuseTimerSwitch_, settleTimer_},
-               *this),
-      mainWindow_(MainEvents()),
+    : showCommand_(showCommand), session_(timers_, *this), mainWindow_(MainEvents()),
       mobBarWindow_(ToPoint(trainer::design::kMobBarPlace), ToSize(trainer::design::kMobBarSize),
                     session_.MobBar()),
       charBarWindow_(ToPoint(trainer::design::kCureBarPlace), ToSize(trainer::design::kCureBarSize),
                      session_.CureBar()),
       cureButtonWindow_([this] { session_.StartCure(); }) {
-    ConnectTimers();
     session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });
     session_.CureBar().SetOnChange([this] { charBarWindow_.Refresh(); });
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
@@ -105,12 +93,6 @@ Program::~Program() {
     error_box::Uninstall();
 }
 
-void Program::ConnectTimers() {
-    mobTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnMobTick(due); });
-    charTimer_.SetOnTick([this](timing::TickClock::time_point due) { session_.OnCureTick(due); });
-    reuseTimer_.SetOnTick([this](timing::TickClock::time_point) { session_.OnReuseTick(); });
-}
-
 MainWindowEvents Program::MainEvents() {
     MainWindowEvents events;
     events.shown = [this] { session_.Start(); };
@@ -126,10 +108,7 @@ MainWindowEvents Program::MainEvents() {
             CopyTextToClipboard(mainWindow_.Handle(), text);
         }
     };
-    events.minimizedChanged = [this](bool minimized) {
-        ShowFloatingWindows(!minimized);
-        KeepHistoryWithMain(!minimized);
-    };
+    events.minimizedChanged = [this](bool minimized) { session_.MainWindowMinimized(minimized); };
     events.historyRequested = [this] { ShowHistory(); };
     events.cureKeyRequested = [this] { ChooseCureKey(); };
     events.keyboardLost = [this] { session_.KeyboardLost(); };
@@ -180,94 +159,78 @@ std::vector<trainer::PixelRect> Program::ScreenAreas() const {
     return ScreenWorkAreas();
 }
 
-trainer::WindowsKeeping Program::Keeping() const {
-    // The main window and the history are taken by their captions.
-    const int captionBottom = CaptionBottom(mainWindow_.Handle());
-    const int historyCaptionBottom = CaptionBottom(historyWindow_.Handle());
-    const RECT handle = cureButtonWindow_.DragHandle();
+trainer::WindowMetrics Program::Metrics() const {
+    using enum trainer::ProgramWindow;
+    trainer::WindowMetrics metrics;
+    const auto smallest = [](const FloatingWindow& window) {
+        const SIZE size = window.SmallestSize();
+        return trainer::PixelSize{size.cx, size.cy};
+    };
+    metrics.Smallest[MobBar] = smallest(mobBarWindow_);
+    metrics.Smallest[CureBar] = smallest(charBarWindow_);
+    metrics.Smallest[CureButton] = smallest(cureButtonWindow_);
+    metrics.MainCaption = CaptionBottom(mainWindow_.Handle());
+    metrics.HistoryCaption = CaptionBottom(historyWindow_.Handle());
     const trainer::PixelRect cureWindow = OuterRect(cureButtonWindow_.Handle());
-    // The handle grows with the window: its margins to the window's edges stay.
-    const int handleRightMargin = cureWindow.Width - handle.right;
-    const int handleBottomMargin = cureWindow.Height - handle.bottom;
-    const SIZE cureSmallest = cureButtonWindow_.SmallestSize();
-    return {
-        {1, 1,
-         [captionBottom](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left, place.Top, place.Width, captionBottom};
-         }},
-        FloatingKeeping(mobBarWindow_),
-        FloatingKeeping(charBarWindow_),
-        {cureSmallest.cx, cureSmallest.cy,
-         [handle, handleRightMargin, handleBottomMargin](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left + handle.left, place.Top + handle.top,
-                                       place.Width - handle.left - handleRightMargin,
-                                       place.Height - handle.top - handleBottomMargin};
-         }},
-        {1, 1, [historyCaptionBottom](const trainer::PixelRect& place) {
-             return trainer::PixelRect{place.Left, place.Top, place.Width, historyCaptionBottom};
-         }}};
+    metrics.CureButtonOuter = {cureWindow.Width, cureWindow.Height};
+    const RECT handle = cureButtonWindow_.DragHandle();
+    metrics.CureButtonHandle = {handle.left, handle.top, handle.right - handle.left,
+                                handle.bottom - handle.top};
+    return metrics;
 }
 
 trainer::WindowPlaces Program::PlacesNow() const {
     const RECT& main = mainWindow_.RestorePlace();
-    return {{main.left, main.top, main.right - main.left, main.bottom - main.top},
-            KeptRect(mobBarWindow_),
-            KeptRect(charBarWindow_),
-            KeptRect(cureButtonWindow_),
-            historyWindow_.KeptPlace(),
-            historyWindow_.Maximized()};
+    return {
+        {trainer::PixelRect{main.left, main.top, main.right - main.left, main.bottom - main.top},
+         KeptRect(mobBarWindow_), KeptRect(charBarWindow_), KeptRect(cureButtonWindow_),
+         historyWindow_.KeptPlace()},
+        historyWindow_.Maximized()};
 }
 
 void Program::PlaceWindows(const trainer::WindowPlaces& places) {
-    PlaceWindow(mainWindow_.Handle(), places.MainWindow, false);
-    PlaceFloating(mobBarWindow_, places.MobBar);
-    PlaceFloating(charBarWindow_, places.CureBar);
-    PlaceFloating(cureButtonWindow_, places.CureButton);
-    historyWindow_.PlaceAt(places.HistoryWindow, places.HistoryMaximized);
+    using enum trainer::ProgramWindow;
+    PlaceWindow(mainWindow_.Handle(), places[MainWindow].value(), false);
+    PlaceFloating(mobBarWindow_, places[MobBar].value());
+    PlaceFloating(charBarWindow_, places[CureBar].value());
+    PlaceFloating(cureButtonWindow_, places[CureButton].value());
+    historyWindow_.PlaceAt(places[HistoryWindow], places.HistoryMaximized);
 }
 
 trainer::WindowPlaces Program::OuterPlaces() const {
-    return {OuterRect(mainWindow_.Handle()),    OuterRect(mobBarWindow_.Handle()),
-            OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
-            OuterRect(historyWindow_.Handle()), historyWindow_.Maximized()};
+    return {{OuterRect(mainWindow_.Handle()), OuterRect(mobBarWindow_.Handle()),
+             OuterRect(charBarWindow_.Handle()), OuterRect(cureButtonWindow_.Handle()),
+             OuterRect(historyWindow_.Handle())},
+            historyWindow_.Maximized()};
 }
 
 void Program::MoveWindows(const trainer::WindowMoves& moves) {
-    MoveOuterTo(mainWindow_.Handle(), moves.MainWindow);
-    MoveOuterTo(mobBarWindow_.Handle(), moves.MobBar);
-    MoveOuterTo(charBarWindow_.Handle(), moves.CureBar);
-    MoveOuterTo(cureButtonWindow_.Handle(), moves.CureButton);
-    MoveOuterTo(historyWindow_.Handle(), moves.HistoryWindow);
+    using enum trainer::ProgramWindow;
+    MoveOuterTo(mainWindow_.Handle(), moves[MainWindow]);
+    MoveOuterTo(mobBarWindow_.Handle(), moves[MobBar]);
+    MoveOuterTo(charBarWindow_.Handle(), moves[CureBar]);
+    MoveOuterTo(cureButtonWindow_.Handle(), moves[CureButton]);
+    MoveOuterTo(historyWindow_.Handle(), moves[HistoryWindow]);
 }
 
-void Program::ShowFloatingWindows(bool shown) {
-    for (FloatingWindow* window : {static_cast<FloatingWindow*>(&mobBarWindow_),
-                                   static_cast<FloatingWindow*>(&charBarWindow_),
-                                   static_cast<FloatingWindow*>(&cureButtonWindow_)}) {
-        if (shown) {
-            // Shown anew whatever hid it meanwhile, a window manager's iconify included.
-            window->HideFloating();
-            window->ShowFloating();
-        } else {
-            window->HideFloating();
-        }
+bool Program::IsShowing(trainer::ProgramWindow window) const {
+    return IsWindowVisible(windows_[window]->Handle()) != FALSE;
+}
+
+void Program::SetShowing(trainer::ProgramWindow window, bool shown) {
+    const HWND handle = windows_[window]->Handle();
+    ShowWindow(handle, SW_HIDE);
+    if (!shown) {
+        return;
     }
+    // The history keeps its maximized state; a floating window comes out of an icon.
+    ShowWindow(handle,
+               window == trainer::ProgramWindow::HistoryWindow ? SW_SHOWNA : SW_SHOWNOACTIVATE);
 }
 
 void Program::ShowHistory() {
     historyWindow_.Open();
     SetForegroundWindow(historyWindow_.Handle());
-}
-
-void Program::KeepHistoryWithMain(bool mainShown) {
-    const HWND history = historyWindow_.Handle();
-    if (!mainShown) {
-        historyHiddenWithMain_ = IsWindowVisible(history) != FALSE;
-        ShowWindow(history, SW_HIDE);
-    } else if (historyHiddenWithMain_) {
-        historyHiddenWithMain_ = false;
-        ShowWindow(history, SW_SHOWNA);
-    }
 }
 
 void Program::SetFloatingOnTop(bool onTop) {

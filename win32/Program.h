@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "timing/PrecisionTimer.h"
 #include "trainer/Session.h"
-#include "trainer/TimerAdapter.h"
 #include "win32/CastBarWindow.h"
 #include "win32/CureButtonWindow.h"
 #include "win32/HistoryWindow.h"
 #include "win32/MainWindow.h"
 #include "win32/ProgramMemory.h"
-#include "win32/StandardTimer.h"
+#include "win32/ProgramTimers.h"
 #include "win32/WindowOwnerThread.h"
 
 #include <optional>
 #include <string>
 
-// The Windows program: creates the timers, the session and the five windows, in that
-// order, and connects them: every timer's tick and every window's report go to the
-// session, and what the session shows goes to the windows. Every timer stops before
-// anything else goes, so no tick runs into a half-freed program.
+// The Windows program: creates the session, which makes its timers through this
+// program's factory, and the five windows, in that order, and connects them: every
+// window's report goes to the session, and what the session shows goes to the windows. Every timer
+// stops before anything else goes, so no tick runs into a half-freed program.
 //
 // With a `settingsFile` (ProgramMemory::StandardPath() for the real program) the
 // session remembers the settings and the windows' places there; without one (an empty
@@ -45,19 +43,17 @@ private:
     void ShowCureKey(const std::optional<trainer::input::KeyChord>& bound) override;
 
     std::vector<trainer::PixelRect> ScreenAreas() const override;
-    trainer::WindowsKeeping Keeping() const override;
+    trainer::WindowMetrics Metrics() const override;
     trainer::WindowPlaces PlacesNow() const override;
     void PlaceWindows(const trainer::WindowPlaces& places) override;
     trainer::WindowPlaces OuterPlaces() const override;
     void MoveWindows(const trainer::WindowMoves& moves) override;
+    bool IsShowing(trainer::ProgramWindow window) const override;
+    void SetShowing(trainer::ProgramWindow window, bool shown) override;
 
     MainWindowEvents MainEvents();
-    void ConnectTimers();
-    void ShowFloatingWindows(bool shown);
     // Shows the history, or brings it to the front when it is already open.
     void ShowHistory();
-    // Hides an open history with the minimized main window, and shows it again after.
-    void KeepHistoryWithMain(bool mainShown);
     void SetFloatingOnTop(bool onTop);
     // Opens the chooser of the cure's key over the main window, and binds what it gives.
     void ChooseCureKey();
@@ -66,19 +62,13 @@ private:
     std::optional<ProgramMemory> memory_;
     // The precision timers' ticks reach the UI thread through it; it outlives them.
     WindowOwnerThread ownerThread_;
-    StandardTimer pauseTimer_; // tMobCastPause
-    StandardTimer settleTimer_;
-    timing::PrecisionTimer mobTimer_;   // tMob
-    timing::PrecisionTimer charTimer_;  // tChar
-    timing::PrecisionTimer reuseTimer_; // tReuse
-    trainer::TimerAdapter<timing::PrecisionTimer> mobTimerSwitch_{mobTimer_};
-    trainer::TimerAdapter<timing::PrecisionTimer> charTimerSwitch_{charTimer_};
-    trainer::TimerAdapter<timing::PrecisionTimer> reuseTimerSwitch_{reuseTimer_};
+    ProgramTimers timers_{ownerThread_};
     trainer::Session session_;
     MainWindow mainWindow_;             // fMain
     CastBarWindow mobBarWindow_;        // fMobProgressBar
     CastBarWindow charBarWindow_;       // fCharProgressBar
     CureButtonWindow cureButtonWindow_; // fButton
     HistoryWindow historyWindow_{session_.History()};
-    bool historyHiddenWithMain_ = false;
+    const trainer::PerWindow<const Window*> windows_{&mainWindow_, &mobBarWindow_, &charBarWindow_,
+                                                     &cureButtonWindow_, &historyWindow_};
 };

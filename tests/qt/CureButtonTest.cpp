@@ -68,6 +68,8 @@ TEST_F(CureButton, LooksAsDesigned) {
     EXPECT_EQ(cureWindow.geometry(), QRect(588, 699, 87, 41 + 2 * FloatingWindow::kFrameWidth));
     EXPECT_EQ(cureWindow.width(), controls.cureButton.width() + 40);
     EXPECT_EQ(controls.cureButton.geometry(), QRect(-4, -4, 47, 47));
+    EXPECT_EQ(cureWindow.DragHandle(), QRect(47, 4, 36, 41))
+        << "the surface right of the button, inside the sizing frame";
     EXPECT_EQ(controls.cureButton.toolTip(), QStringLiteral("Снять доты"));
     EXPECT_EQ(controls.cureButton.focusPolicy(), Qt::NoFocus) << "not a tab stop";
     EXPECT_TRUE(controls.cureButton.text().isEmpty()) << "no caption";

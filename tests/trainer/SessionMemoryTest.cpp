@@ -2,6 +2,7 @@
 // The session's memory between runs on simulated time: what it recalls at the start,
 // and when it keeps a change.
 #include "DesignState.h"
+#include "FakeDesktop.h"
 #include "support/FakeSettingsFile.h"
 #include "support/SimulatedTrainer.h"
 #include "trainer/Design.h"
@@ -16,69 +17,9 @@
 namespace trainer {
 namespace {
 
-const WindowKeeping kAllOver{1, 1, [](const PixelRect& place) { return place; }};
+using enum ProgramWindow;
 
-// A desktop of one screen whose windows are wherever they were last put. Like the
-// Windows program's, it may keep a floating window's size as at 100 % while the window
-// is scaled on the screen.
-class FakeDesktop final : public SessionDesktop {
-public:
-    std::vector<PixelRect> ScreenAreas() const override { return screens; }
-    WindowsKeeping Keeping() const override {
-        return {kAllOver, kAllOver, kAllOver, kAllOver, kAllOver};
-    }
-    WindowPlaces PlacesNow() const override { return places; }
-    void PlaceWindows(const WindowPlaces& placed) override {
-        // A window given no place stays where it is.
-        const std::optional<PixelRect> history = places.HistoryWindow;
-        places = placed;
-        if (!placed.HistoryWindow) {
-            places.HistoryWindow = history;
-        }
-        ++placings;
-    }
-    WindowPlaces OuterPlaces() const override {
-        WindowPlaces outer = places;
-        // As in the Qt program, the history is kept on the screens only while it shows.
-        if (!historyShown) {
-            outer.HistoryWindow.reset();
-        }
-        // Maximized, its frame reaches past the screen's edges, as on Windows.
-        if (outer.HistoryWindow && outer.HistoryMaximized) {
-            const PixelRect& screen = screens.front();
-            outer.HistoryWindow = {screen.Left - 8, screen.Top - 8, screen.Width + 16,
-                                   screen.Height + 16};
-        }
-        for (PixelRect* floating : {&outer.MobBar, &outer.CureBar, &outer.CureButton}) {
-            floating->Width = floating->Width * scalePercent / 100;
-            floating->Height = floating->Height * scalePercent / 100;
-        }
-        return outer;
-    }
-    void MoveWindows(const WindowMoves& moves) override {
-        const auto move = [](PixelRect& place, const std::optional<PixelRect>& to) {
-            if (to) {
-                place.Left = to->Left;
-                place.Top = to->Top;
-            }
-        };
-        move(places.MainWindow, moves.MainWindow);
-        move(places.MobBar, moves.MobBar);
-        move(places.CureBar, moves.CureBar);
-        move(places.CureButton, moves.CureButton);
-        if (places.HistoryWindow) {
-            move(*places.HistoryWindow, moves.HistoryWindow);
-        }
-    }
-
-    // The history window, never shown, is where a new window is at its own size.
-    WindowPlaces places{kDesignState.MainWindow, kDesignState.MobBar, kDesignState.CharBar,
-                        kDesignState.CureButton, PixelRect{0, 0, 720, 480}};
-    std::vector<PixelRect> screens{{0, 0, 1600, 1000}};
-    int scalePercent = 100;
-    bool historyShown = false;
-    int placings = 0;
-};
+using sim::FakeDesktop;
 
 class SessionMemory : public testing::Test {
 protected:
@@ -105,8 +46,8 @@ TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindo
     EXPECT_EQ(sim.session.Training().CurrentSettings().Pause, 7);
     EXPECT_EQ(sim.session.Training().CurrentSettings().MobCast, 8.5);
     ASSERT_EQ(desktop.placings, 1);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{100, 120, 300, 30}));
-    EXPECT_EQ(desktop.places.CureBar, kDesignState.CharBar);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{100, 120, 300, 30}));
+    EXPECT_EQ(desktop.places[CureBar], kDesignState.CharBar);
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(file.saves, 0) << "recalling writes nothing";
 }
@@ -144,7 +85,7 @@ TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnT
         caseSim.session.Start();
 
         EXPECT_EQ(caseSim.view.SettingsShown.Pause, 3) << "the start waits for nothing";
-        EXPECT_EQ(caseDesktop.places.MobBar, kDesignState.MobBar);
+        EXPECT_EQ(caseDesktop.places[MobBar], kDesignState.MobBar);
         caseSim.AdvanceBy(2000);
         if (c.playerSetsPause) {
             caseSim.session.SetPause(9);
@@ -159,7 +100,7 @@ TEST_F(SessionMemory, AFileHeldAtTheStartIsTakenOnceFreeWithThePlayersChangesOnT
         EXPECT_EQ(caseSim.session.Training().CurrentSettings().Pause, c.pause);
         EXPECT_EQ(caseSim.view.SettingsShown.MobCast, 8.5) << "the file's";
         EXPECT_EQ(caseSim.session.Training().CurrentSettings().MobCast, 8.5);
-        EXPECT_EQ(caseDesktop.places.MobBar, (PixelRect{100, 120, 300, 30})) << "the file's";
+        EXPECT_EQ(caseDesktop.places[MobBar], (PixelRect{100, 120, 300, 30})) << "the file's";
         EXPECT_EQ(caseFile.saves, c.saves);
         EXPECT_EQ(caseFile.stored["Settings/Pause"], std::to_string(c.pause));
         EXPECT_EQ(caseFile.stored["Settings/MobCast"], "8.5");
@@ -178,7 +119,7 @@ TEST_F(SessionMemory, AFileHeldToTheEndIsNotWrittenOver) {
     file.reads = {kHeld};
     Remember();
     sim.session.SetPause(9);
-    desktop.places.MobBar.Left = 40;
+    desktop.places[MobBar]->Left = 40;
     sim.session.WindowMoved();
     sim.AdvanceBy(60000);
     sim.session.Close();
@@ -248,7 +189,7 @@ TEST_F(SessionMemory, AStepRightBeforeTheEndIsKeptAtTheEnd) {
 TEST_F(SessionMemory, KeepsADragOnceTheWindowsHaveKeptStill) {
     Remember();
     for (int move = 1; move <= 3; ++move) {
-        desktop.places.MobBar.Left = 100 + move;
+        desktop.places[MobBar]->Left = 100 + move;
         sim.session.WindowMoved();
         sim.AdvanceBy(design::kSettleMs - 1);
     }
@@ -263,7 +204,7 @@ TEST_F(SessionMemory, KeepsADragOnceTheWindowsHaveKeptStill) {
 
 TEST_F(SessionMemory, KeepsTheEndOfASystemsMoveLoopAtOnce) {
     Remember();
-    desktop.places.CureButton.Top = 40;
+    desktop.places[CureButton]->Top = 40;
     sim.session.WindowMoved();
     sim.session.WindowsPlaced();
 
@@ -278,7 +219,7 @@ TEST_F(SessionMemory, ClosingKeepsAMoveStillWaitingAndWritesNothingElse) {
     sim.session.Close();
     EXPECT_EQ(file.saves, 0) << "nothing was waiting";
 
-    desktop.places.MainWindow.Left = 12;
+    desktop.places[MainWindow]->Left = 12;
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs / 2);
     sim.session.Close();
@@ -434,9 +375,9 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
 
-        EXPECT_EQ(desktop.places.MobBar, c.mobBarShown);
-        EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-        EXPECT_EQ(desktop.places.CureButton, kCureButtonFitted);
+        EXPECT_EQ(desktop.places[MobBar], c.mobBarShown);
+        EXPECT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+        EXPECT_EQ(desktop.places[CureButton], kCureButtonFitted);
         switch (c.then) {
         case Then::Close:
             run.AdvanceBy(10 * design::kSettleMs);
@@ -445,7 +386,7 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
             run.session.SetPause(4);
             break;
         case Then::DragCureButtonAndClose:
-            desktop.places.CureButton = {20, 30, 87, 41};
+            desktop.places[CureButton] = {20, 30, 87, 41};
             run.session.WindowMoved();
             run.session.WindowsPlaced();
             break;
@@ -461,11 +402,11 @@ TEST_F(SessionMemory, APlaceTheScreenDoesNotAllowIsShownFittedAndNotWritten) {
 // A window manager framing the main window: it reports passing places on the way (one
 // it told of as the frame came), and ends where the session put it.
 void FrameMainWindow(FakeDesktop& desktop, Session& session) {
-    const PixelRect put = desktop.places.MainWindow;
-    desktop.places.MainWindow = {put.Left - 1, put.Top - 20, put.Width, put.Height};
+    const PixelRect put = *desktop.places[MainWindow];
+    desktop.places[MainWindow] = {put.Left - 1, put.Top - 20, put.Width, put.Height};
     session.WindowMoved();
     session.WindowShown(ProgramWindow::MainWindow);
-    desktop.places.MainWindow = put;
+    desktop.places[MainWindow] = put;
     session.WindowMoved();
 }
 
@@ -515,11 +456,11 @@ TEST_F(SessionMemory, ARunWritesOnlyWhatThePlayerDidIntoTheFileAsItWas) {
             sim::SimulatedTrainer run;
             memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
             run.session.Remember(*memory, desktop);
-            ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+            ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
             FrameMainWindow(desktop, run.session);
             run.AdvanceBy(10 * design::kSettleMs);
             if (moved) {
-                desktop.places.MobBar = {40, 50, 236, 24};
+                desktop.places[MobBar] = {40, 50, 236, 24};
                 run.session.WindowMoved();
                 run.AdvanceBy(design::kSettleMs);
             }
@@ -618,21 +559,21 @@ TEST_F(SessionMemory, TheHistoryWindowsPlaceIsOnlyTheUsers) {
         sim::SimulatedTrainer run;
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(PixelRect{0, 0, 720, 480}));
 
         if (c.then != Then::Close) {
             // Shown, the window is where the system put it; the frontend says so.
             if (!c.placed) {
-                desktop.places.HistoryWindow = c.opened;
+                desktop.places[HistoryWindow] = c.opened;
             }
-            desktop.historyShown = true;
+            desktop.showing[HistoryWindow] = true;
             run.session.WindowMoved();
             run.session.WindowShown(ProgramWindow::HistoryWindow);
             run.AdvanceBy(design::kSettleMs);
         }
-        EXPECT_EQ(desktop.places.HistoryWindow, c.shown);
+        EXPECT_EQ(desktop.places[HistoryWindow], c.shown);
         if (c.then == Then::OpenAndMove) {
-            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            desktop.places[HistoryWindow] = {50, 60, 800, 500};
             run.session.WindowMoved();
             run.AdvanceBy(design::kSettleMs);
         }
@@ -713,21 +654,21 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
         sim::SimulatedTrainer run;
         memory.emplace(file, [this](const std::string& line) { said.push_back(line); });
         run.session.Remember(*memory, desktop);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(PixelRect{0, 0, 720, 480}));
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(PixelRect{0, 0, 720, 480}));
         EXPECT_EQ(desktop.places.HistoryMaximized, c.placedMaximized);
 
         if (!c.placed) {
-            desktop.places.HistoryWindow = byTheSystem;
+            desktop.places[HistoryWindow] = byTheSystem;
         }
-        desktop.historyShown = true;
+        desktop.showing[HistoryWindow] = true;
         run.session.WindowMoved();
         run.session.WindowShown(ProgramWindow::HistoryWindow);
         run.AdvanceBy(design::kSettleMs);
-        EXPECT_EQ(desktop.places.HistoryWindow, c.placed.value_or(byTheSystem))
+        EXPECT_EQ(desktop.places[HistoryWindow], c.placed.value_or(byTheSystem))
             << "a maximized window stays where the system keeps it";
 
         if (c.then == Then::MoveAndMaximize) {
-            desktop.places.HistoryWindow = {50, 60, 800, 500};
+            desktop.places[HistoryWindow] = {50, 60, 800, 500};
             run.session.WindowMoved();
         }
         if (c.then == Then::RestoreAndMaximize) {
@@ -757,31 +698,31 @@ TEST_F(SessionMemory, TheHistorysMaximizedStateIsKeptBesideItsPlace) {
 TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
     desktop.screens = {kSmallScreen};
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
 
     // The user moves the mob bar on the small screen, then docks the laptop.
-    desktop.places.MobBar = {40, 50, 236, 24};
+    desktop.places[MobBar] = {40, 50, 236, 24};
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs);
     ASSERT_EQ(file.saves, 1);
     desktop.screens = {{0, 0, 1920, 1080}};
     sim.session.ScreensChanged();
 
-    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
+    EXPECT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places[CureButton], kDesignState.CureButton);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{40, 50, 236, 24})) << "where the user put it";
     EXPECT_FALSE(file.stored.contains("MainWindow/Left")) << "never the user's";
     EXPECT_EQ(file.stored["MobBar/Left"], "40");
 
     // And back onto the small screen, where the window manager first moves the main
     // window by itself: fitted again, nothing written.
     desktop.screens = {kSmallScreen};
-    desktop.places.MainWindow.Left = 600;
+    desktop.places[MainWindow]->Left = 600;
     sim.session.WindowMoved();
     sim.session.ScreensChanged();
     sim.AdvanceBy(design::kSettleMs);
     sim.session.Close();
-    EXPECT_EQ(desktop.places.MainWindow, kMainWindowFitted);
+    EXPECT_EQ(desktop.places[MainWindow], kMainWindowFitted);
     EXPECT_EQ(file.saves, 1);
 }
 
@@ -790,11 +731,11 @@ TEST_F(SessionMemory, WindowsGoBackToTheChosenPlacesWhenTheScreensAllowIt) {
 TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPlace) {
     desktop.screens = {kSmallScreen};
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-    desktop.places.MainWindow = {692, 440, 596, 310};
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+    desktop.places[MainWindow] = {692, 440, 596, 310};
     sim.session.WindowMoved();
     sim.session.WindowShown(ProgramWindow::MainWindow);
-    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{684, 410, 596, 310}));
+    EXPECT_EQ(desktop.places[MainWindow], (PixelRect{684, 410, 596, 310}));
 
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
@@ -809,15 +750,15 @@ TEST_F(SessionMemory, AWindowPushedOffTheScreenByItsFrameMovesBackAndKeepsItsPla
 // must not be moved from there when a floating window shows.
 TEST_F(SessionMemory, AWindowShownMovesOnlyItselfOntoTheScreens) {
     Remember();
-    ASSERT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    desktop.places.MainWindow = {1085, 1600, 596, 310};
-    desktop.places.MobBar = {1500, 516, 244, 32};
+    ASSERT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    desktop.places[MainWindow] = {1085, 1600, 596, 310};
+    desktop.places[MobBar] = {1500, 516, 244, 32};
     sim.session.WindowShown(ProgramWindow::MobBar);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{1356, 516, 244, 32})) << "onto the screen";
-    EXPECT_EQ(desktop.places.MainWindow, (PixelRect{1085, 1600, 596, 310})) << "left alone";
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{1356, 516, 244, 32})) << "onto the screen";
+    EXPECT_EQ(desktop.places[MainWindow], (PixelRect{1085, 1600, 596, 310})) << "left alone";
 
     // Back where it was, the main window was not moved by the user.
-    desktop.places.MainWindow = kDesignState.MainWindow;
+    desktop.places[MainWindow] = kDesignState.MainWindow;
     sim.session.WindowShown(ProgramWindow::MainWindow);
     sim.AdvanceBy(design::kSettleMs);
     sim.session.SetPause(5);
@@ -833,8 +774,8 @@ TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
     desktop.scalePercent = 150;
     file.stored = {{"CureButton/Left", "1500"}, {"CureButton/Top", "950"}};
     Remember();
-    EXPECT_EQ(desktop.places.CureButton, (PixelRect{1470, 939, 87, 41}));
-    EXPECT_EQ(desktop.places.MobBar, kDesignState.MobBar);
+    EXPECT_EQ(desktop.places[CureButton], (PixelRect{1470, 939, 87, 41}));
+    EXPECT_EQ(desktop.places[MobBar], kDesignState.MobBar);
 
     sim.session.SetPause(5);
     sim.session.Close();
@@ -848,18 +789,18 @@ TEST_F(SessionMemory, AScaledWindowIsKeptOnTheScreenByTheSizeItHasThere) {
 TEST_F(SessionMemory, WithoutAFileTheWindowsStillGoBackWhenTheScreensAllowIt) {
     desktop.screens = {kSmallScreen};
     sim.session.ShowOn(desktop);
-    ASSERT_EQ(desktop.places.MainWindow, kMainWindowFitted);
-    ASSERT_EQ(desktop.places.CureButton, kCureButtonFitted);
+    ASSERT_EQ(desktop.places[MainWindow], kMainWindowFitted);
+    ASSERT_EQ(desktop.places[CureButton], kCureButtonFitted);
 
-    desktop.places.MobBar = {40, 50, 236, 24};
+    desktop.places[MobBar] = {40, 50, 236, 24};
     sim.session.WindowMoved();
     sim.AdvanceBy(design::kSettleMs);
     desktop.screens = {{0, 0, 1920, 1080}};
     sim.session.ScreensChanged();
 
-    EXPECT_EQ(desktop.places.MainWindow, kDesignState.MainWindow);
-    EXPECT_EQ(desktop.places.CureButton, kDesignState.CureButton);
-    EXPECT_EQ(desktop.places.MobBar, (PixelRect{40, 50, 236, 24})) << "where the user put it";
+    EXPECT_EQ(desktop.places[MainWindow], kDesignState.MainWindow);
+    EXPECT_EQ(desktop.places[CureButton], kDesignState.CureButton);
+    EXPECT_EQ(desktop.places[MobBar], (PixelRect{40, 50, 236, 24})) << "where the user put it";
 }
 
 } // namespace

@@ -6,17 +6,20 @@
 #include "support/Scheduler.h"
 #include "trainer/CastBar.h"
 #include "trainer/Session.h"
+#include "trainer/TimerFactory.h"
 #include "trainer/Trainer.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace trainer::sim {
 
-// The program's session on simulated time: each fake timer's ticks go to the session's
-// tick handler, as a frontend routes its real timers' ticks. It starts in the state the
-// main window's first show leaves it in.
-struct SimulatedTrainer {
+// The program's session on simulated time, its timers fake ones on the scheduler. It
+// starts in the state the main window's first show leaves it in.
+struct SimulatedTrainer final : TimerFactory {
     // Any moment but 0, which the trainer reads as "not set".
     static constexpr std::uint64_t kDefaultStartMs = 1'000'000;
 
@@ -31,17 +34,29 @@ struct SimulatedTrainer {
     }
     const TrainerState& State() const { return session.Training().State(); }
     // The tick's grid instant on the simulated clock, as a precision timer gives it.
-    std::chrono::steady_clock::time_point TickDue() const;
+    std::chrono::steady_clock::time_point DueNow() const;
 
+    std::unique_ptr<Timer> MakePrecisionTimer(TimerRole role,
+                                              std::function<void(TickDue due)> onTick) override;
+    std::unique_ptr<Timer> MakeStandardTimer(TimerRole role, std::function<void()> onTick) override;
+
+private:
+    FakeTimer& Made(TimerRole role) const;
+    // Filled as the session makes its timers: before it.
+    std::map<TimerRole, FakeTimer*> made_;
+
+public:
     Scheduler scheduler;
-    // Made in this order, so at equal moments the mob's tick comes before the cure's.
-    FakeTimer tMob;
-    FakeTimer tMobCastPause;
-    FakeTimer tChar;
-    FakeTimer tReuse;
-    FakeTimer tSettle;
     RecordingView view;
+    // The session makes the timers, the mob's before the cure's, so at equal moments the
+    // mob's tick comes first.
     Session session;
+    FakeTimer& tMob;
+    FakeTimer& tMobCastPause;
+    FakeTimer& tChar;
+    FakeTimer& tReuse;
+    FakeTimer& tSettle;
+
     CastBar& pbMobCast = session.MobBar();
     CastBar& pbCharCast = session.CureBar();
 };
