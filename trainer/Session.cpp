@@ -78,10 +78,9 @@ void Session::Remember(StateMemory& memory, SessionDesktop& desktop) {
 void Session::Recall() {
     // Until now every window is at the design's place.
     SessionDesktop& desktop = *placement_.Desktop();
-    TakeRecalled(memory_->Recall(
-        WithPlaces(trainer_.CurrentSettings(), placement_.Chosen(), false, saveFolder_,
-                   cureKeyChosen_),
-        KeepingOf(desktop.Metrics()), desktop.ScreenAreas()));
+    TakeRecalled(memory_->Recall(WithPlaces(trainer_.CurrentSettings(), placement_.Chosen(), false,
+                                            saveFolder_, cureKeyChosen_),
+                                 KeepingOf(desktop.Metrics()), desktop.ScreenAreas()));
     ShowFileNotice();
     if (memory_->Held()) {
         timers_.settle->SetEnabled(true);
