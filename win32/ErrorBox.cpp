@@ -14,6 +14,17 @@ namespace {
 HWND owner = nullptr;
 ModalHook modalHook;
 
+bool EndsWord(wchar_t c) {
+    return c == L' ' || c == L'\n' || c == L'\t';
+}
+
+// Where a long name reads well broken: after a folder's separator or a joining mark.
+bool IsBreakAfter(wchar_t c) {
+    return c == L'\\' || c == L'/' || c == L'-' || c == L'_';
+}
+
+} // namespace
+
 std::string CurrentMessage() {
     try {
         throw;
@@ -25,17 +36,6 @@ std::string CurrentMessage() {
         return "Неизвестная ошибка";
     }
 }
-
-bool EndsWord(wchar_t c) {
-    return c == L' ' || c == L'\n' || c == L'\t';
-}
-
-// Where a long name reads well broken: after a folder's separator or a joining mark.
-bool IsBreakAfter(wchar_t c) {
-    return c == L'\\' || c == L'/' || c == L'-' || c == L'_';
-}
-
-} // namespace
 
 std::wstring BreakLongWords(std::wstring_view text) {
     std::wstring broken;

@@ -30,6 +30,10 @@ void Uninstall();
 inline constexpr std::size_t kLineLength = 40;
 std::wstring BreakLongWords(std::wstring_view text);
 
+// The message of the exception being handled, as the box shows it before its full stop;
+// call it from inside a catch block.
+std::string CurrentMessage();
+
 // Shows the exception being handled; call it from inside a catch block. Never throws.
 void ReportCurrentException() noexcept;
 

@@ -4,9 +4,27 @@
 #include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 #include "win32/PaintBuffer.h"
+#include "win32/SystemErrorText.h"
+#include "win32/Utf16.h"
 #include "win32/resources/ResourceIds.h"
 
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+// What failed, the window's class and the system's reason: a log of a start that failed
+// then tells which window could not be made, and why.
+std::runtime_error CreationFailure(const std::string& what, const wchar_t* className) {
+    const DWORD error = GetLastError();
+    std::string message = what + " " + Narrow(className);
+    if (error != ERROR_SUCCESS) {
+        message += ": " + SystemErrorText(error);
+    }
+    return std::runtime_error(message);
+}
+
+} // namespace
 
 Window::~Window() {
     if (hwnd_ != nullptr) {
@@ -32,7 +50,7 @@ void Window::Create(const CreateParams& params) {
         windowClass.hbrBackground = params.background;
         windowClass.lpszClassName = params.className;
         if (RegisterClassExW(&windowClass) == 0) {
-            throw std::runtime_error("Не удалось зарегистрировать класс окна");
+            throw CreationFailure("Не удалось зарегистрировать класс окна", params.className);
         }
     }
     paintsItself_ = params.background == nullptr;
@@ -42,7 +60,7 @@ void Window::Create(const CreateParams& params) {
         params.width, params.height, params.parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.controlId)), instance, this);
     if (created == nullptr) {
-        throw std::runtime_error("Не удалось создать окно");
+        throw CreationFailure("Не удалось создать окно", params.className);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "win32/ErrorBox.h"
 #include "win32/Program.h"
 #include "win32/SingleProgram.h"
+#include "win32/StartFailure.h"
 
 #include <commctrl.h>
 #include <string>
@@ -32,7 +32,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         return program.Run();
     } catch (...) {
         // A window that cannot be made at start-up leaves nothing to run.
-        error_box::ReportCurrentException();
-        return 1;
+        return ReportStartFailure();
     }
 }

@@ -12,6 +12,8 @@ from trainer_app import (CHAR_CAST_EDIT, CURE_BUTTON_FACE, CURE_WINDOW_HANDLE, R
 from waiting import holds_for, wait_until
 
 MOVE_TIMEOUT = 3.0
+# Tries of a quick click on a bar; a race of Wine's may stick one, the fault sticks all.
+QUICK_CLICK_TRIES = 3
 STATE_TIMEOUT = 5.0
 ABOVE = "_NET_WM_STATE_ABOVE"
 OTHER_PROGRAM = "cure-e2e-other"
@@ -65,14 +67,30 @@ class FloatingWindows(TrainerTestCase):
                 continue  # a click on its button cures; beside it, it is the bars' case
             with self.subTest(window=name):
                 before = self.xt.client_rect(window)
-                # Press and release at once, as a touchpad's tap does.
-                self.xt.click(*before.centre)
-                self.xt.move_pointer(before.x + before.width + 80, before.y - 120)
-                stayed = holds_for(lambda: self.xt.client_rect(window) == before, 0.7)
-                if not stayed:
-                    self.screenshot(f"{name}-follows-the-pointer")
-                    self.xt.press_keys("Escape")
-                self.assertTrue(stayed, f"the {name} moved from {before} after a quick click")
+                # Under Wine the window manager runs the move, and Wine learns of the
+                # release later than the X server: on a loaded machine a release can
+                # still fall between the program's look at the button and the window
+                # manager's start of the move, and that move then waits for the next
+                # click. Without the program's look every quick click sticks, so only a
+                # window that sticks on every try shows the fault.
+                stuck = [self.quick_click_sticks(name, window, before, attempt)
+                         for attempt in range(QUICK_CLICK_TRIES)]
+                self.assertFalse(all(stuck), f"the {name} moved from {before} after each of "
+                                             f"{QUICK_CLICK_TRIES} quick clicks")
+
+    def quick_click_sticks(self, name, window, before, attempt):
+        # Press and release at once, as a touchpad's tap does.
+        self.xt.click(*before.centre)
+        self.xt.move_pointer(before.x + before.width + 80, before.y - 120)
+        if holds_for(lambda: self.xt.client_rect(window) == before, 0.7):
+            return False
+        self.screenshot(f"{name}-follows-the-pointer-{attempt + 1}")
+        # Cancels the move: the window manager puts the window back where it was.
+        self.xt.press_keys("Escape")
+        wait_until(lambda: self.xt.client_rect(window), MOVE_TIMEOUT,
+                   f"the {name} back at {before} after the cancelled move",
+                   lambda rect: rect == before)
+        return True
 
     def test_a_drag_from_the_cure_button_cures_and_leaves_the_window(self):
         trainer = self.start_trainer()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "win32/ErrorBox.h"
 
+#include "TemporaryFolder.h"
+#include "win32/StartFailure.h"
+#include "win32/SystemErrorText.h"
 #include "win32/Utf16.h"
 #include "win32/Window.h"
 
@@ -127,6 +130,61 @@ TEST(ErrorBox, ShowsAnEscapedExceptionWithTheTitleAndAFullStopAndTheProgramGoesO
     EXPECT_TRUE(shown.hasIcon);
     EXPECT_EQ(hookCalls, (std::vector<bool>{true, false}))
         << "the windows on top step back while the box is open";
+}
+
+// A window the system refuses to make: a child window without a parent.
+class UnmadeWindow final : public Window {
+public:
+    UnmadeWindow() {
+        CreateParams params;
+        params.className = L"CureTrainerTestUnmadeWindow";
+        params.style = WS_CHILD;
+        Create(params);
+    }
+};
+
+TEST(StartFailure, SaysOnStandardErrorAndInABoxWhichWindowCouldNotBeMadeAndWhy) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(folder.Made());
+    const std::wstring logPath = folder.In(L"standard-error.log");
+    const HANDLE log = CreateFileW(logPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(log, INVALID_HANDLE_VALUE);
+    const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+    SetStdHandle(STD_ERROR_HANDLE, log);
+    // What a program whose making failed half-way leaves installed: its main window as
+    // the box's owner, already destroyed, and a hook into its windows, gone too.
+    std::vector<bool> hookCalls;
+    {
+        const FailingWindow gone;
+        error_box::Install(gone.Handle(), [&](bool boxOpen) { hookCalls.push_back(boxOpen); });
+    }
+    shown = {};
+    openBox = nullptr;
+    hook = SetWindowsHookExW(WH_CBT, &WatchBoxes, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+
+    int exitCode = 0;
+    try {
+        const UnmadeWindow window;
+    } catch (...) {
+        exitCode = ReportStartFailure();
+    }
+
+    UnhookWindowsHookEx(hook);
+    SetStdHandle(STD_ERROR_HANDLE, standardError);
+    CloseHandle(log);
+    error_box::Uninstall();
+    EXPECT_EQ(exitCode, 1);
+    const std::string reason = "Не удалось создать окно CureTrainerTestUnmadeWindow: " +
+                               SystemErrorText(ERROR_TLW_WITH_WSCHILD);
+    EXPECT_EQ(StoredFile(logPath), "cure-trainer: could not start: " + reason + "\n");
+    EXPECT_NE(openBox, nullptr) << "the box opened for the player";
+    EXPECT_NE(std::find(shown.texts.begin(), shown.texts.end(),
+                        error_box::BreakLongWords(Widen(reason + "."))),
+              shown.texts.end())
+        << "the same reason in the box";
+    EXPECT_TRUE(hookCalls.empty()) << "the hook of the program that is gone was called";
 }
 
 // What a message box shows for an exception with `message`.
