@@ -9,7 +9,7 @@ class CharBarWindow final : public CastBarWindow { // TfCharProgressBar
 public:
     CharBarWindow(WindowSystem& windowSystem, trainer::CastBar& model)
         : CastBarWindow(windowSystem, model,
-                        {trainer::design::kCureBarPlace.X, trainer::design::kCureBarPlace.Y},
-                        {trainer::design::kCureBarSize.Width, trainer::design::kCureBarSize.Height},
+                        {trainer::design::kCharBarPlace.X, trainer::design::kCharBarPlace.Y},
+                        {trainer::design::kCharBarSize.Width, trainer::design::kCharBarSize.Height},
                         "charBar") {}
 };

@@ -120,7 +120,7 @@ void MainWindow::CreateControls() {
     repeatBox_ = As<QCheckBox>(made, MainControl::RepeatBox);
     pauseEdit_ = As<SpinEdit>(made, MainControl::PauseEdit);
     mobCastTimeEdit_ = As<SpinEdit>(made, MainControl::MobCastTimeEdit);
-    cureCastTimeEdit_ = As<SpinEdit>(made, MainControl::CureCastTimeEdit);
+    charCastTimeEdit_ = As<SpinEdit>(made, MainControl::CharCastTimeEdit);
     reuseTimeEdit_ = As<SpinEdit>(made, MainControl::ReuseTimeEdit);
     resultLabel_ = As<QLabel>(made, MainControl::ResultLabel);
     statisticsList_ = As<ValueList>(made, MainControl::StatisticsList);
@@ -141,8 +141,8 @@ void MainWindow::WireControls() {
             [this] { emit pauseChanged(static_cast<int>(std::lround(pauseEdit_->Value()))); });
     connect(mobCastTimeEdit_, &SpinEdit::valueChanged, this,
             [this] { emit mobCastTimeChanged(mobCastTimeEdit_->Value()); });
-    connect(cureCastTimeEdit_, &SpinEdit::valueChanged, this,
-            [this] { emit cureCastTimeChanged(cureCastTimeEdit_->Value()); });
+    connect(charCastTimeEdit_, &SpinEdit::valueChanged, this,
+            [this] { emit charCastTimeChanged(charCastTimeEdit_->Value()); });
     connect(reuseTimeEdit_, &SpinEdit::valueChanged, this,
             [this] { emit reuseTimeChanged(reuseTimeEdit_->Value()); });
     connect(resetButton_, &QPushButton::clicked, this, &MainWindow::resetClicked);
@@ -190,7 +190,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ShowSettings(const trainer::Settings& settings) {
     pauseEdit_->SetValue(settings.Pause);
     mobCastTimeEdit_->SetValue(settings.MobCast);
-    cureCastTimeEdit_->SetValue(settings.CharCast);
+    charCastTimeEdit_->SetValue(settings.CharCast);
     reuseTimeEdit_->SetValue(settings.Reuse);
 }
 

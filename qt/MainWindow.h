@@ -45,7 +45,7 @@ signals:
     void repeatToggled(bool on);
     void pauseChanged(int seconds);
     void mobCastTimeChanged(double seconds);
-    void cureCastTimeChanged(double seconds);
+    void charCastTimeChanged(double seconds);
     void reuseTimeChanged(double seconds);
     void resetClicked();
     void copyClicked();
@@ -69,7 +69,7 @@ private:
     QCheckBox* repeatBox_;       // cbDoCast
     SpinEdit* pauseEdit_;        // sePause
     SpinEdit* mobCastTimeEdit_;  // seMobCast
-    SpinEdit* cureCastTimeEdit_; // seCharCast
+    SpinEdit* charCastTimeEdit_; // seCharCast
     SpinEdit* reuseTimeEdit_;    // seReuse
     QLabel* resultLabel_;        // Label10
     ValueList* statisticsList_;  // veStat

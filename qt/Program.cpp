@@ -25,7 +25,7 @@ QRect ToQRect(const trainer::PixelRect& rect) {
 
 Program::Program(const QString& settingsFile)
     : session_(timers_, *this), mobBarWindow_(*windowSystem_, session_.MobBar()),
-      charBarWindow_(*windowSystem_, session_.CureBar()), cureButtonWindow_(*windowSystem_) {
+      charBarWindow_(*windowSystem_, session_.CharBar()), cureButtonWindow_(*windowSystem_) {
     ConnectWindows();
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     if (!settingsFile.isEmpty()) {
@@ -88,8 +88,8 @@ void Program::ConnectWindows() {
                      [this](int seconds) { session_.SetPause(seconds); });
     QObject::connect(main, &MainWindow::mobCastTimeChanged, &wiring_,
                      [this](double seconds) { session_.SetMobCastTime(seconds); });
-    QObject::connect(main, &MainWindow::cureCastTimeChanged, &wiring_,
-                     [this](double seconds) { session_.SetCureCastTime(seconds); });
+    QObject::connect(main, &MainWindow::charCastTimeChanged, &wiring_,
+                     [this](double seconds) { session_.SetCharCastTime(seconds); });
     QObject::connect(main, &MainWindow::reuseTimeChanged, &wiring_,
                      [this](double seconds) { session_.SetReuseTime(seconds); });
     QObject::connect(main, &MainWindow::resetClicked, &wiring_,
@@ -156,7 +156,7 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     using enum trainer::ProgramWindow;
     mainWindow_.move(ToQRect(places[MainWindow].value()).topLeft());
     mobBarWindow_.PlaceAt(ToQRect(places[MobBar].value()));
-    charBarWindow_.PlaceAt(ToQRect(places[CureBar].value()));
+    charBarWindow_.PlaceAt(ToQRect(places[CharBar].value()));
     cureButtonWindow_.PlaceAt(ToQRect(places[CureButton].value()));
     // A maximized history stays where the system keeps it, its place the one it is
     // restored to; a hidden one shows maximized over the place it was given.
@@ -201,7 +201,7 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
     };
     move(mainWindow_, moves[MainWindow]);
     moveFloating(mobBarWindow_, moves[MobBar]);
-    moveFloating(charBarWindow_, moves[CureBar]);
+    moveFloating(charBarWindow_, moves[CharBar]);
     moveFloating(cureButtonWindow_, moves[CureButton]);
     move(historyWindow_, moves[HistoryWindow]);
 }

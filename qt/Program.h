@@ -48,7 +48,7 @@ public:
 
     PrecisionTimer& MobTimer() { return timers_.Precision(trainer::TimerRole::Mob); }
     QTimer& PauseTimer() { return timers_.Standard(trainer::TimerRole::Pause); }
-    PrecisionTimer& CharTimer() { return timers_.Precision(trainer::TimerRole::Cure); }
+    PrecisionTimer& CharTimer() { return timers_.Precision(trainer::TimerRole::CharCast); }
     PrecisionTimer& ReuseTimer() { return timers_.Precision(trainer::TimerRole::Reuse); }
 
 private:

@@ -27,8 +27,8 @@ inline constexpr Point kMainWindowPlace{759, 495}; // fMain
 inline constexpr Size kMainWindowSize{586, 259};
 inline constexpr Point kMobBarPlace{498, 516}; // fMobProgressBar
 inline constexpr Size kMobBarSize{236, 24};
-inline constexpr Point kCureBarPlace{497, 593}; // fCharProgressBar
-inline constexpr Size kCureBarSize{234, 25};
+inline constexpr Point kCharBarPlace{497, 593}; // fCharProgressBar
+inline constexpr Size kCharBarSize{234, 25};
 inline constexpr Point kCureButtonPlace{588, 699}; // fButton
 inline constexpr Size kCureButtonSize{104, 41};
 

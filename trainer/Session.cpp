@@ -27,7 +27,7 @@ RememberedState WithPlaces(const Settings& settings, const WindowPlaces& places,
             settings.Reuse,
             places[MainWindow].value(),
             places[MobBar].value(),
-            places[CureBar].value(),
+            places[CharBar].value(),
             places[CureButton].value(),
             places[HistoryWindow],
             maximized,
@@ -42,8 +42,8 @@ Session::Timers::Timers(TimerFactory& factory, Session& session)
           TimerRole::Mob, [&session](TimerFactory::TickDue due) { session.OnMobTick(due); })),
       pause(factory.MakeStandardTimer(TimerRole::Pause,
                                       [&session] { session.trainer_.OnPauseTick(); })),
-      cure(factory.MakePrecisionTimer(
-          TimerRole::Cure, [&session](TimerFactory::TickDue due) { session.OnCureTick(due); })),
+      charCast(factory.MakePrecisionTimer(
+          TimerRole::CharCast, [&session](TimerFactory::TickDue due) { session.OnCharTick(due); })),
       reuse(factory.MakePrecisionTimer(
           TimerRole::Reuse, [&session](TimerFactory::TickDue) { session.trainer_.OnReuseTick(); })),
       settle(factory.MakeStandardTimer(TimerRole::Settle, [&session] { session.KeepNow(); })) {
@@ -52,14 +52,14 @@ Session::Timers::Timers(TimerFactory& factory, Session& session)
 
 Session::Session(TimerFactory& timers, SessionView& view, TickSource& outsideTicks)
     : timers_(timers, *this), clock_(outsideTicks), view_(view), history_(clock_.Now()),
-      trainer_(TrainerParts{mobBar_, cureBar_, *timers_.mob, *timers_.pause, *timers_.cure,
+      trainer_(TrainerParts{mobBar_, charBar_, *timers_.mob, *timers_.pause, *timers_.charCast,
                             *timers_.reuse, view, clock_}) {
     trainer_.SetJudgementObserver(&history_);
 }
 
 Session::Session(TimerFactory& timers, SessionView& view)
     : timers_(timers, *this), view_(view), history_(clock_.Now()),
-      trainer_(TrainerParts{mobBar_, cureBar_, *timers_.mob, *timers_.pause, *timers_.cure,
+      trainer_(TrainerParts{mobBar_, charBar_, *timers_.mob, *timers_.pause, *timers_.charCast,
                             *timers_.reuse, view, clock_}) {
     trainer_.SetJudgementObserver(&history_);
 }
@@ -95,7 +95,7 @@ void Session::TakeRecalled(const RememberedState& state) {
     view_.ShowSettings(recalled);
     trainer_.SetPause(state.Pause);
     trainer_.SetMobCastTime(state.MobCast);
-    trainer_.SetCureCastTime(state.CharCast);
+    trainer_.SetCharCastTime(state.CharCast);
     trainer_.SetReuseTime(state.Reuse);
     placement_.PlaceRecalled(PlacesOf(state), state.HistoryMaximized.has_value());
 }
@@ -161,8 +161,8 @@ void Session::SetMobCastTime(double seconds) {
     KeepSoon();
 }
 
-void Session::SetCureCastTime(double seconds) {
-    trainer_.SetCureCastTime(seconds);
+void Session::SetCharCastTime(double seconds) {
+    trainer_.SetCharCastTime(seconds);
     KeepSoon();
 }
 
@@ -269,7 +269,7 @@ void Session::Close() {
     }
     timers_.mob->SetEnabled(false);
     timers_.pause->SetEnabled(false);
-    timers_.cure->SetEnabled(false);
+    timers_.charCast->SetEnabled(false);
     timers_.reuse->SetEnabled(false);
 }
 
@@ -278,7 +278,7 @@ void Session::OnMobTick(std::chrono::steady_clock::time_point due) {
     clock_.DuringTick(due, [this] { trainer_.OnMobTick(); });
 }
 
-void Session::OnCureTick(std::chrono::steady_clock::time_point due) {
+void Session::OnCharTick(std::chrono::steady_clock::time_point due) {
     clock_.DuringTick(due, [this] { trainer_.OnCharTick(); });
 }
 

@@ -69,7 +69,7 @@ public:
     void SetRepeating(bool on);
     void SetPause(int seconds);
     void SetMobCastTime(double seconds);
-    void SetCureCastTime(double seconds);
+    void SetCharCastTime(double seconds);
     void SetReuseTime(double seconds);
     void ClearStatistics();
     void StartCure();
@@ -115,7 +115,7 @@ public:
     const std::vector<std::string>& StatisticsLines() const { return trainer_.StatisticsLines(); }
 
     CastBar& MobBar() { return mobBar_; }   // pbMobCast
-    CastBar& CureBar() { return cureBar_; } // pbCharCast
+    CastBar& CharBar() { return charBar_; } // pbCharCast
     // This run's removal history, from the trainer's judgements, its instants counted
     // from the session's start; the reset button empties it with the statistics.
     history::RemovalHistory& History() { return history_; }
@@ -129,17 +129,17 @@ private:
     // last.
     struct Timers {
         Timers(TimerFactory& factory, Session& session);
-        std::unique_ptr<Timer> mob;   // tMob
-        std::unique_ptr<Timer> pause; // tMobCastPause
-        std::unique_ptr<Timer> cure;  // tChar
-        std::unique_ptr<Timer> reuse; // tReuse
+        std::unique_ptr<Timer> mob;      // tMob
+        std::unique_ptr<Timer> pause;    // tMobCastPause
+        std::unique_ptr<Timer> charCast; // tChar
+        std::unique_ptr<Timer> reuse;    // tReuse
         std::unique_ptr<Timer>
             settle; // runs out once the windows have kept still for design::kSettleMs
     };
 
     // The timers' ticks; a precision timer's with the grid instant it was due.
     void OnMobTick(std::chrono::steady_clock::time_point due);
-    void OnCureTick(std::chrono::steady_clock::time_point due);
+    void OnCharTick(std::chrono::steady_clock::time_point due);
     void Recall();
     void TakeRecalled(const RememberedState& state);
     void ShowFileNotice();
@@ -152,7 +152,7 @@ private:
     Timers timers_;
     TickStampClock clock_;
     CastBar mobBar_;
-    CastBar cureBar_;
+    CastBar charBar_;
     SessionView& view_;
     // Before the trainer, which tells it every judgement: it outlives the trainer.
     history::RemovalHistory history_;

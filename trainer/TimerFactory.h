@@ -11,11 +11,11 @@ namespace trainer {
 
 // What each of the session's timers times.
 enum class TimerRole {
-    Mob,    // tMob: the mob's cast bar
-    Pause,  // tMobCastPause: the pause between the mob's casts
-    Cure,   // tChar: the character's cast bar
-    Reuse,  // tReuse: the cure's lockout
-    Settle, // runs out once the windows and the settings have kept still
+    Mob,      // tMob: the mob's cast bar
+    Pause,    // tMobCastPause: the pause between the mob's casts
+    CharCast, // tChar: the character's cast bar
+    Reuse,    // tReuse: the cure's lockout
+    Settle,   // runs out once the windows and the settings have kept still
 };
 
 // Makes the session's timers, each of the kind the session asks for; every frontend has

@@ -195,7 +195,7 @@ void Trainer::SetMobCastTime(double seconds) {
     parts_.mobBar.SetMax(SecondsToBarUnits(seconds));
 }
 
-void Trainer::SetCureCastTime(double seconds) {
+void Trainer::SetCharCastTime(double seconds) {
     settings_.CharCast = seconds;
     parts_.charBar.SetMax(SecondsToBarUnits(seconds));
 }

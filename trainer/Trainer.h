@@ -48,7 +48,7 @@ public:
     void SetRepeating(bool on);           // the repeat switch, cbDoCast
     void SetPause(int seconds);           // sePause
     void SetMobCastTime(double seconds);  // seMobCast
-    void SetCureCastTime(double seconds); // seCharCast
+    void SetCharCastTime(double seconds); // seCharCast
     void SetReuseTime(double seconds);    // seReuse
     // The reset button (bbClearStat): zeroes the counters and lists them at once.
     void ClearStatistics();

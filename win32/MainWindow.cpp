@@ -189,8 +189,8 @@ void MainWindow::CreateControls() {
     });
     mobCastEdit_ = edit(kMobCastEdit, MainControl::MobCastTimeEdit,
                         [this](double seconds) { events_.mobCastTimeChanged(seconds); });
-    charCastEdit_ = edit(kCharCastEdit, MainControl::CureCastTimeEdit,
-                         [this](double seconds) { events_.cureCastTimeChanged(seconds); });
+    charCastEdit_ = edit(kCharCastEdit, MainControl::CharCastTimeEdit,
+                         [this](double seconds) { events_.charCastTimeChanged(seconds); });
     reuseEdit_ = edit(kReuseEdit, MainControl::ReuseTimeEdit,
                       [this](double seconds) { events_.reuseTimeChanged(seconds); });
     statistics_ = std::make_unique<ValueList>(self, kStatistics, place(MainControl::StatisticsList),

@@ -20,7 +20,7 @@ struct MainWindowEvents {
     std::function<void(bool ticked)> repeatToggled;
     std::function<void(int seconds)> pauseChanged;
     std::function<void(double seconds)> mobCastTimeChanged;
-    std::function<void(double seconds)> cureCastTimeChanged;
+    std::function<void(double seconds)> charCastTimeChanged;
     std::function<void(double seconds)> reuseTimeChanged;
     std::function<void()> resetClicked;
     std::function<void()> copyClicked;

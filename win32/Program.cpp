@@ -62,11 +62,11 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
     : showCommand_(showCommand), session_(timers_, *this), mainWindow_(MainEvents()),
       mobBarWindow_(ToPoint(trainer::design::kMobBarPlace), ToSize(trainer::design::kMobBarSize),
                     session_.MobBar()),
-      charBarWindow_(ToPoint(trainer::design::kCureBarPlace), ToSize(trainer::design::kCureBarSize),
-                     session_.CureBar()),
+      charBarWindow_(ToPoint(trainer::design::kCharBarPlace), ToSize(trainer::design::kCharBarSize),
+                     session_.CharBar()),
       cureButtonWindow_([this] { session_.StartCure(); }) {
     session_.MobBar().SetOnChange([this] { mobBarWindow_.Refresh(); });
-    session_.CureBar().SetOnChange([this] { charBarWindow_.Refresh(); });
+    session_.CharBar().SetOnChange([this] { charBarWindow_.Refresh(); });
     session_.History().SetOnChange([this] { historyWindow_.Refresh(); });
     error_box::Install(mainWindow_.Handle(), [this](bool boxOpen) { SetFloatingOnTop(!boxOpen); });
     if (!settingsFile.empty()) {
@@ -88,7 +88,7 @@ Program::Program(int showCommand, const std::wstring& settingsFile)
 Program::~Program() {
     session_.Close();
     session_.MobBar().SetOnChange(nullptr);
-    session_.CureBar().SetOnChange(nullptr);
+    session_.CharBar().SetOnChange(nullptr);
     session_.History().SetOnChange(nullptr);
     error_box::Uninstall();
 }
@@ -99,7 +99,7 @@ MainWindowEvents Program::MainEvents() {
     events.repeatToggled = [this](bool ticked) { session_.SetRepeating(ticked); };
     events.pauseChanged = [this](int seconds) { session_.SetPause(seconds); };
     events.mobCastTimeChanged = [this](double seconds) { session_.SetMobCastTime(seconds); };
-    events.cureCastTimeChanged = [this](double seconds) { session_.SetCureCastTime(seconds); };
+    events.charCastTimeChanged = [this](double seconds) { session_.SetCharCastTime(seconds); };
     events.reuseTimeChanged = [this](double seconds) { session_.SetReuseTime(seconds); };
     events.resetClicked = [this] { session_.ClearStatistics(); };
     events.copyClicked = [this] {
@@ -167,7 +167,7 @@ trainer::WindowMetrics Program::Metrics() const {
         return trainer::PixelSize{size.cx, size.cy};
     };
     metrics.Smallest[MobBar] = smallest(mobBarWindow_);
-    metrics.Smallest[CureBar] = smallest(charBarWindow_);
+    metrics.Smallest[CharBar] = smallest(charBarWindow_);
     metrics.Smallest[CureButton] = smallest(cureButtonWindow_);
     metrics.MainCaption = CaptionBottom(mainWindow_.Handle());
     metrics.HistoryCaption = CaptionBottom(historyWindow_.Handle());
@@ -192,7 +192,7 @@ void Program::PlaceWindows(const trainer::WindowPlaces& places) {
     using enum trainer::ProgramWindow;
     PlaceWindow(mainWindow_.Handle(), places[MainWindow].value(), false);
     PlaceFloating(mobBarWindow_, places[MobBar].value());
-    PlaceFloating(charBarWindow_, places[CureBar].value());
+    PlaceFloating(charBarWindow_, places[CharBar].value());
     PlaceFloating(cureButtonWindow_, places[CureButton].value());
     historyWindow_.PlaceAt(places[HistoryWindow], places.HistoryMaximized);
 }
@@ -208,7 +208,7 @@ void Program::MoveWindows(const trainer::WindowMoves& moves) {
     using enum trainer::ProgramWindow;
     MoveOuterTo(mainWindow_.Handle(), moves[MainWindow]);
     MoveOuterTo(mobBarWindow_.Handle(), moves[MobBar]);
-    MoveOuterTo(charBarWindow_.Handle(), moves[CureBar]);
+    MoveOuterTo(charBarWindow_.Handle(), moves[CharBar]);
     MoveOuterTo(cureButtonWindow_.Handle(), moves[CureButton]);
     MoveOuterTo(historyWindow_.Handle(), moves[HistoryWindow]);
 }

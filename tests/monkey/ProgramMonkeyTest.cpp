@@ -113,7 +113,7 @@ private:
     // The controls that move the trainer, so every run reaches casts, cures and steps.
     QWidget* RandomControl() {
         SpinEdit* edit = PickOf<SpinEdit*>({&controls_.pauseEdit, &controls_.mobCastTimeEdit,
-                                            &controls_.cureCastTimeEdit, &controls_.reuseTimeEdit});
+                                            &controls_.charCastTimeEdit, &controls_.reuseTimeEdit});
         switch (Pick(0, 7)) {
         case 0:
         case 1:
@@ -171,7 +171,7 @@ private:
             return focused;
         }
         return PickOf<QWidget*>({controls_.pauseEdit.Editor(), controls_.mobCastTimeEdit.Editor(),
-                                 controls_.cureCastTimeEdit.Editor(),
+                                 controls_.charCastTimeEdit.Editor(),
                                  controls_.reuseTimeEdit.Editor(), &controls_.repeatBox,
                                  &controls_.statisticsList});
     }

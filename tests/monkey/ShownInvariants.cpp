@@ -71,7 +71,7 @@ void CheckShownInvariants(Program& program, const ProgramControls& controls,
     const trainer::Settings& settings = program.Trainer().CurrentSettings();
     CheckSpinEdit("pauseEdit", controls.pauseEdit, settings.Pause, problems);
     CheckSpinEdit("mobCastTimeEdit", controls.mobCastTimeEdit, settings.MobCast, problems);
-    CheckSpinEdit("cureCastTimeEdit", controls.cureCastTimeEdit, settings.CharCast, problems);
+    CheckSpinEdit("charCastTimeEdit", controls.charCastTimeEdit, settings.CharCast, problems);
     CheckSpinEdit("reuseTimeEdit", controls.reuseTimeEdit, settings.Reuse, problems);
     CheckStatistics(controls.statisticsList, program.Trainer().StatisticsLines(), problems);
     CheckResultLabel(controls.resultLabel, problems);

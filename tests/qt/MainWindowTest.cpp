@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
         {"repeatBox", &controls.repeatBox, {28, 36, 121, 21}},
         {"pauseEdit", &controls.pauseEdit, {144, 36, 57, 21}},
         {"mobCastTimeEdit", &controls.mobCastTimeEdit, {144, 64, 105, 21}},
-        {"cureCastTimeEdit", &controls.cureCastTimeEdit, {144, 116, 105, 21}},
+        {"charCastTimeEdit", &controls.charCastTimeEdit, {144, 116, 105, 21}},
         {"reuseTimeEdit", &controls.reuseTimeEdit, {144, 140, 105, 21}},
         {"statisticsList", &controls.statisticsList, {260, 28, 309, 157}},
         {"resetButton", &controls.resetButton, {412, 192, 75, 25}},
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlace) {
         {"mobLabel", &controls.mobLabel, {28, 20, 24, 13}},
         {"mobCastTimeLabel", &controls.mobCastTimeLabel, {28, 68, 80, 13}},
         {"charLabel", &controls.charLabel, {28, 100, 29, 13}},
-        {"cureCastTimeLabel", &controls.cureCastTimeLabel, {28, 120, 80, 13}},
+        {"charCastTimeLabel", &controls.charCastTimeLabel, {28, 120, 80, 13}},
         {"reuseTimeLabel", &controls.reuseTimeLabel, {28, 144, 77, 13}},
         {"statisticsLabel", &controls.statisticsLabel, {260, 8, 58, 13}},
     };
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, LabelsCarryTheirTextsAndColours) {
         {"mobLabel", &controls.mobLabel, "Моб:", yellow},
         {"mobCastTimeLabel", &controls.mobCastTimeLabel, "Скорость каста", yellow},
         {"charLabel", &controls.charLabel, "Перс:", yellow},
-        {"cureCastTimeLabel", &controls.cureCastTimeLabel, "Скорость каста", yellow},
+        {"charCastTimeLabel", &controls.charCastTimeLabel, "Скорость каста", yellow},
         {"reuseTimeLabel", &controls.reuseTimeLabel, "Время повтора", yellow},
         {"statisticsLabel", &controls.statisticsLabel, "Статистика", yellow},
         {"resultLabel", &controls.resultLabel, "", QColor(Qt::red)},
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, LabelsCarryTheirTextsAndColours) {
 
 TEST_F(MainWindowTest, LabelTextsFitTheirPlaces) {
     for (const QLabel* label : {&controls.mobLabel, &controls.mobCastTimeLabel, &controls.charLabel,
-                                &controls.cureCastTimeLabel, &controls.reuseTimeLabel,
+                                &controls.charCastTimeLabel, &controls.reuseTimeLabel,
                                 &controls.statisticsLabel, &controls.creditLabel}) {
         // The ink, not the advance: a colon's spacing may end beyond the label.
         EXPECT_LT(label->fontMetrics().tightBoundingRect(label->text()).right(), label->width())
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, LabelTextsFitTheirPlaces) {
 TEST_F(MainWindowTest, TabOrderRunsThroughTheControlsFromTheRepeatBox) {
     MainWindow& mainWindow = program.Main();
     const std::vector<QWidget*> order = {&controls.repeatBox,       &controls.pauseEdit,
-                                         &controls.mobCastTimeEdit, &controls.cureCastTimeEdit,
+                                         &controls.mobCastTimeEdit, &controls.charCastTimeEdit,
                                          &controls.reuseTimeEdit,   &controls.statisticsList,
                                          &controls.resetButton,     &controls.copyButton};
     mainWindow.activateWindow();
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, StartsInTheStartingState) {
 
     EXPECT_EQ(controls.pauseEdit.Value(), 3);
     EXPECT_EQ(controls.mobCastTimeEdit.Value(), 6);
-    EXPECT_EQ(controls.cureCastTimeEdit.Value(), 0.5);
+    EXPECT_EQ(controls.charCastTimeEdit.Value(), 0.5);
     EXPECT_EQ(controls.reuseTimeEdit.Value(), 2.5);
     EXPECT_EQ(controls.pauseEdit.FastUpButton(), nullptr) << "the pause has no fast buttons";
     EXPECT_NE(controls.mobCastTimeEdit.FastUpButton(), nullptr);

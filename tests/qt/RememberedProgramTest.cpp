@@ -50,7 +50,7 @@ std::vector<std::string> ProgramLines(const std::string& output) {
 struct Shown {
     double pause;
     double mobCast;
-    double cureCast;
+    double charCast;
     double reuse;
 };
 
@@ -138,13 +138,13 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
 
             EXPECT_EQ(controls.pauseEdit.Value(), c.settings.pause);
             EXPECT_EQ(controls.mobCastTimeEdit.Value(), c.settings.mobCast);
-            EXPECT_EQ(controls.cureCastTimeEdit.Value(), c.settings.cureCast);
+            EXPECT_EQ(controls.charCastTimeEdit.Value(), c.settings.charCast);
             EXPECT_EQ(controls.reuseTimeEdit.Value(), c.settings.reuse);
             // The trainer works with what the boxes show.
             const trainer::Settings& used = program.Trainer().CurrentSettings();
             EXPECT_EQ(used.Pause, c.settings.pause);
             EXPECT_EQ(used.MobCast, c.settings.mobCast);
-            EXPECT_EQ(used.CharCast, c.settings.cureCast);
+            EXPECT_EQ(used.CharCast, c.settings.charCast);
             EXPECT_EQ(used.Reuse, c.settings.reuse);
             EXPECT_EQ(program.MobBar().geometry(), c.mobBar);
             EXPECT_FALSE(controls.repeatBox.isChecked()) << "the mob never starts by itself";
@@ -181,8 +181,8 @@ TEST(RememberedProgram, EachStoredFileStartsTheProgramWithWhatCanBeTrusted) {
                   std::to_string(static_cast<int>(c.settings.pause) + (c.settings.pause < 120)));
         EXPECT_EQ(stored.value("Settings/MobCast", kStartingSettings.mobCast).toDouble(),
                   c.settings.mobCast);
-        EXPECT_EQ(stored.value("Settings/CharCast", kStartingSettings.cureCast).toDouble(),
-                  c.settings.cureCast);
+        EXPECT_EQ(stored.value("Settings/CharCast", kStartingSettings.charCast).toDouble(),
+                  c.settings.charCast);
         EXPECT_EQ(stored.value("Settings/Reuse", kStartingSettings.reuse).toDouble(),
                   c.settings.reuse);
         // A place is the user's alone: the file's stays as it was, and none is added.

@@ -22,10 +22,10 @@ using WholeFlow = ProgramFixture;
 // one timing claim is that the removal took a plausible time.
 TEST_F(WholeFlow, ARoundWithTheRealTimersRemovesTheDot) {
     PressKey(controls.mobCastTimeEdit, Qt::Key_PageDown, 5);
-    PressKey(controls.cureCastTimeEdit, Qt::Key_Down, 4);
+    PressKey(controls.charCastTimeEdit, Qt::Key_Down, 4);
     PressKey(controls.reuseTimeEdit, Qt::Key_PageDown, 2);
     ASSERT_EQ(controls.mobCastTimeEdit.Value(), 1);
-    ASSERT_EQ(controls.cureCastTimeEdit.Value(), 0.1);
+    ASSERT_EQ(controls.charCastTimeEdit.Value(), 0.1);
     ASSERT_EQ(controls.reuseTimeEdit.Value(), 0.5);
 
     QTest::mouseClick(&controls.repeatBox, Qt::LeftButton);

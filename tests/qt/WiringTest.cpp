@@ -64,7 +64,7 @@ TEST(Wiring, EveryEventReachesItsHandler) {
          [](ShownProgram& w) { PressKey(w.controls.mobCastTimeEdit, Qt::Key_PageUp); },
          [](ShownProgram& w) { EXPECT_EQ(w.program.MobBar().Bar().Max(), 140); }},
         {"seCharCast changes the character bar's full value",
-         [](ShownProgram& w) { PressKey(w.controls.cureCastTimeEdit, Qt::Key_Up); },
+         [](ShownProgram& w) { PressKey(w.controls.charCastTimeEdit, Qt::Key_Up); },
          [](ShownProgram& w) { EXPECT_EQ(w.program.CharBar().Bar().Max(), 12); }},
         {"seReuse changes the lockout",
          [](ShownProgram& w) { PressKey(w.controls.reuseTimeEdit, Qt::Key_Down); },

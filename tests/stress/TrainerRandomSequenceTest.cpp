@@ -149,7 +149,7 @@ private:
             sim_.session.SetMobCastTime(*stepped);
             break;
         case 2:
-            sim_.session.SetCureCastTime(*stepped);
+            sim_.session.SetCharCastTime(*stepped);
             break;
         default:
             sim_.session.SetReuseTime(*stepped);

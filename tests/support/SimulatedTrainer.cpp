@@ -11,7 +11,7 @@ const char* NameOf(TimerRole role) {
         return "tMob";
     case TimerRole::Pause:
         return "tMobCastPause";
-    case TimerRole::Cure:
+    case TimerRole::CharCast:
         return "tChar";
     case TimerRole::Reuse:
         return "tReuse";
@@ -25,7 +25,7 @@ const char* NameOf(TimerRole role) {
 
 SimulatedTrainer::SimulatedTrainer(std::uint64_t startMs)
     : scheduler(startMs), session(*this, view, scheduler.Clock()), tMob(Made(TimerRole::Mob)),
-      tMobCastPause(Made(TimerRole::Pause)), tChar(Made(TimerRole::Cure)),
+      tMobCastPause(Made(TimerRole::Pause)), tChar(Made(TimerRole::CharCast)),
       tReuse(Made(TimerRole::Reuse)), tSettle(Made(TimerRole::Settle)) {
     session.Start();
 }

@@ -17,7 +17,7 @@ inline const RememberedState kDesignState{
     kReuseRule.Default,
     {design::kMainWindowPlace.X, design::kMainWindowPlace.Y, 588, 280},
     {design::kMobBarPlace.X, design::kMobBarPlace.Y, 236, 24},
-    {design::kCureBarPlace.X, design::kCureBarPlace.Y, 234, 25},
+    {design::kCharBarPlace.X, design::kCharBarPlace.Y, 234, 25},
     {design::kCureButtonPlace.X, design::kCureButtonPlace.Y, 87, 41},
     std::nullopt,
     std::nullopt,

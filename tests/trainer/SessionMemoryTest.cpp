@@ -47,7 +47,7 @@ TEST_F(SessionMemory, RecallsTheSettingsIntoTheBoxesAndTheTrainerAndPutsTheWindo
     EXPECT_EQ(sim.session.Training().CurrentSettings().MobCast, 8.5);
     ASSERT_EQ(desktop.placings, 1);
     EXPECT_EQ(desktop.places[MobBar], (PixelRect{100, 120, 300, 30}));
-    EXPECT_EQ(desktop.places[CureBar], kDesignState.CharBar);
+    EXPECT_EQ(desktop.places[CharBar], kDesignState.CharBar);
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(file.saves, 0) << "recalling writes nothing";
 }

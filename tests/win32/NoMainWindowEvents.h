@@ -10,7 +10,7 @@ inline MainWindowEvents NoEvents() {
     events.repeatToggled = [](bool) {};
     events.pauseChanged = [](int) {};
     events.mobCastTimeChanged = [](double) {};
-    events.cureCastTimeChanged = [](double) {};
+    events.charCastTimeChanged = [](double) {};
     events.reuseTimeChanged = [](double) {};
     events.resetClicked = [] {};
     events.copyClicked = [] {};

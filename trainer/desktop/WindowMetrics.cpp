@@ -25,7 +25,7 @@ WindowsKeeping KeepingOf(const WindowMetrics& metrics) {
     const PixelSize& cureSmallest = metrics.Smallest[CureButton];
     return {ByCaption(metrics.Smallest[MainWindow], metrics.MainCaption),
             AllOver(metrics.Smallest[MobBar]),
-            AllOver(metrics.Smallest[CureBar]),
+            AllOver(metrics.Smallest[CharBar]),
             {cureSmallest.Width, cureSmallest.Height,
              [handle, rightMargin, bottomMargin](const PixelRect& place) {
                  return PixelRect{place.Left + handle.Left, place.Top + handle.Top,

@@ -42,8 +42,8 @@ constexpr ControlLook kControls[] = {
     LabelAt(MobCastTimeLabel, "mobCastTimeLabel", {28, 68, 80, 13}, "Скорость каста", kYellow),
     EditAt(MobCastTimeEdit, "mobCastTimeEdit", 144, 64, 105, kMobCastRule, true),
     LabelAt(CharLabel, "charLabel", {28, 100, 29, 13}, "Перс:", kYellow),
-    LabelAt(CureCastTimeLabel, "cureCastTimeLabel", {28, 120, 80, 13}, "Скорость каста", kYellow),
-    EditAt(CureCastTimeEdit, "cureCastTimeEdit", 144, 116, 105, kCharCastRule, true),
+    LabelAt(CharCastTimeLabel, "charCastTimeLabel", {28, 120, 80, 13}, "Скорость каста", kYellow),
+    EditAt(CharCastTimeEdit, "charCastTimeEdit", 144, 116, 105, kCharCastRule, true),
     LabelAt(ReuseTimeLabel, "reuseTimeLabel", {28, 144, 77, 13}, "Время повтора", kYellow),
     EditAt(ReuseTimeEdit, "reuseTimeEdit", 144, 140, 105, kReuseRule, true),
     // Sized to the trainer's verdict, which grows to the right up to the reset button.

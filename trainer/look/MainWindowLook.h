@@ -21,8 +21,8 @@ enum class MainControl {
     MobCastTimeLabel,  // Label2
     MobCastTimeEdit,   // seMobCast
     CharLabel,         // Label4
-    CureCastTimeLabel, // Label5
-    CureCastTimeEdit,  // seCharCast
+    CharCastTimeLabel, // Label5
+    CharCastTimeEdit,  // seCharCast
     ReuseTimeLabel,    // Label7
     ReuseTimeEdit,     // seReuse
     ResultLabel,       // Label10
@@ -60,7 +60,7 @@ const ControlLook& Look(MainControl control);
 // focus when the window is first activated.
 inline constexpr std::array kTabOrder{
     MainControl::RepeatBox,        MainControl::PauseEdit,     MainControl::MobCastTimeEdit,
-    MainControl::CureCastTimeEdit, MainControl::ReuseTimeEdit, MainControl::StatisticsList,
+    MainControl::CharCastTimeEdit, MainControl::ReuseTimeEdit, MainControl::StatisticsList,
     MainControl::ResetButton,      MainControl::CopyButton,
 };
 

@@ -6,9 +6,9 @@
 
 namespace trainer {
 
-// A frontend's settings file as keys and texts ("Settings/MobCast" = "6.0"), kept with
-// the toolkit's own storage (an INI file through QSettings, the Windows profile API).
-// A key is a group and a name joined by '/'.
+// The settings file as keys and texts ("Settings/MobCast" = "6.0"), as the remembered
+// state reads and writes it; SettingsValues holds them as the engine's own INI text
+// has them. A key is a group and a name joined by '/'.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;

@@ -24,8 +24,8 @@ struct ProgramControls {
     QLabel& mobCastTimeLabel;
     SpinEdit& mobCastTimeEdit;
     QLabel& charLabel;
-    QLabel& cureCastTimeLabel;
-    SpinEdit& cureCastTimeEdit;
+    QLabel& charCastTimeLabel;
+    SpinEdit& charCastTimeEdit;
     QLabel& reuseTimeLabel;
     SpinEdit& reuseTimeEdit;
     QLabel& resultLabel;

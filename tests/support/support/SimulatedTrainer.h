@@ -58,7 +58,7 @@ public:
     FakeTimer& tSettle;
 
     CastBar& pbMobCast = session.MobBar();
-    CastBar& pbCharCast = session.CureBar();
+    CastBar& pbCharCast = session.CharBar();
 };
 
 } // namespace trainer::sim

@@ -37,10 +37,10 @@ std::vector<LaidOutWindow> DesignAt(int percent) {
     const int frame = Scaled(8, percent);
     const auto [mainWidth, mainHeight] = sized(kMainWindowSize);
     const auto [mobWidth, mobHeight] = sized(kMobBarSize);
-    const auto [cureWidth, cureHeight] = sized(kCureBarSize);
+    const auto [cureWidth, cureHeight] = sized(kCharBarSize);
     const auto [buttonWidth, buttonHeight] = sized(kCureButtonSize);
     return {at(kMainWindowPlace, mainWidth + 2 * frame, mainHeight + Scaled(31, percent) + frame),
-            at(kMobBarPlace, mobWidth, mobHeight), at(kCureBarPlace, cureWidth, cureHeight),
+            at(kMobBarPlace, mobWidth, mobHeight), at(kCharBarPlace, cureWidth, cureHeight),
             at(kCureButtonPlace, buttonWidth, buttonHeight)};
 }
 

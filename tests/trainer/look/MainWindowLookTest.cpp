@@ -116,7 +116,7 @@ TEST(MainWindowLook, PlacesTheSpinEditsWithTheirSettingsStepping) {
          false},
         {"the mob's cast time", MainControl::MobCastTimeEdit, {144, 64, 105, 21}, 1, 20, 6, true},
         {"the cure's cast time",
-         MainControl::CureCastTimeEdit,
+         MainControl::CharCastTimeEdit,
          {144, 116, 105, 21},
          0.1,
          20,

@@ -7,9 +7,9 @@
 namespace trainer::test {
 namespace {
 
-using CureCast = TrainerScenario;
+using CharCast = TrainerScenario;
 
-TEST_F(CureCast, APressStartsTheCastAndLocksTheButton) {
+TEST_F(CharCast, APressStartsTheCastAndLocksTheButton) {
     sim.session.StartCure();
 
     EXPECT_EQ(sim.pbCharCast.Max(), 10);
@@ -21,7 +21,7 @@ TEST_F(CureCast, APressStartsTheCastAndLocksTheButton) {
     EXPECT_EQ(sim.State().CharCastEndTick, 0u);
 }
 
-TEST_F(CureCast, DefaultCureCompletesOnThe21stTick) {
+TEST_F(CharCast, DefaultCureCompletesOnThe21stTick) {
     sim.session.StartCure();
     ASSERT_TRUE(sim.AdvanceUntil([&] { return sim.State().CharCastCount == 1; }, 10'000));
 
@@ -33,7 +33,7 @@ TEST_F(CureCast, DefaultCureCompletesOnThe21stTick) {
     EXPECT_EQ(sim.pbCharCast.Text(), "");
 }
 
-TEST_F(CureCast, ACureWithNoLandingYetCountsOnlyAsACast) {
+TEST_F(CharCast, ACureWithNoLandingYetCountsOnlyAsACast) {
     sim.session.StartCure();
     RunTo(kDefaultCureMs);
 
@@ -42,7 +42,7 @@ TEST_F(CureCast, ACureWithNoLandingYetCountsOnlyAsACast) {
     EXPECT_EQ(sim.view.ResultCaption, "") << "the label shows the caption it had";
 }
 
-TEST_F(CureCast, TheLockoutLastsOneReuseTimeFromEachPress) {
+TEST_F(CharCast, TheLockoutLastsOneReuseTimeFromEachPress) {
     sim.session.StartCure();
     RunTo(kDefaultReuseMs - 1);
     EXPECT_FALSE(sim.view.CureEnabled);
@@ -62,7 +62,7 @@ TEST_F(CureCast, TheLockoutLastsOneReuseTimeFromEachPress) {
 
 // The locked button takes no press; were StartCure reached anyway, the running lockout
 // keeps its end, since the timer is already on with the same interval.
-TEST_F(CureCast, StartingACureDuringTheLockoutKeepsTheLockoutsEnd) {
+TEST_F(CharCast, StartingACureDuringTheLockoutKeepsTheLockoutsEnd) {
     sim.session.StartCure();
     RunTo(1000);
     sim.session.StartCure();
@@ -70,8 +70,8 @@ TEST_F(CureCast, StartingACureDuringTheLockoutKeepsTheLockoutsEnd) {
     EXPECT_TRUE(sim.view.CureEnabled);
 }
 
-TEST_F(CureCast, APressDuringARunningCureRelocksAndLeavesTheCastAlone) {
-    sim.session.SetCureCastTime(2.0);
+TEST_F(CharCast, APressDuringARunningCureRelocksAndLeavesTheCastAlone) {
+    sim.session.SetCharCastTime(2.0);
     sim.session.SetReuseTime(0.5);
     sim.session.StartCure();
     RunTo(500);
@@ -96,7 +96,7 @@ TEST_F(CureCast, APressDuringARunningCureRelocksAndLeavesTheCastAlone) {
     EXPECT_EQ(sim.State().CharCastCount, 1) << "one cast, however many presses";
 }
 
-TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
+TEST_F(CharCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
     struct Case {
         const char* name;
         double seconds;
@@ -120,7 +120,7 @@ TEST_F(CureCast, ChangingTheReuseTimeDuringTheLockoutRestartsItFromTheChange) {
     }
 }
 
-TEST_F(CureCast, AReuseTimeChangedWhileReadyIsTheNextLockout) {
+TEST_F(CharCast, AReuseTimeChangedWhileReadyIsTheNextLockout) {
     sim.session.SetReuseTime(1.2);
     EXPECT_FALSE(sim.tReuse.Enabled());
     sim.session.StartCure();
@@ -128,7 +128,7 @@ TEST_F(CureCast, AReuseTimeChangedWhileReadyIsTheNextLockout) {
     EXPECT_EQ(Elapsed(), 1200u);
 }
 
-TEST_F(CureCast, ChangingTheCastTimeDuringACure) {
+TEST_F(CharCast, ChangingTheCastTimeDuringACure) {
     struct Case {
         const char* name;
         double seconds;
@@ -147,7 +147,7 @@ TEST_F(CureCast, ChangingTheCastTimeDuringACure) {
         run.scheduler.RunUntil(start + 250);
         ASSERT_EQ(run.pbCharCast.Position(), 5);
 
-        run.session.SetCureCastTime(c.seconds);
+        run.session.SetCharCastTime(c.seconds);
 
         ASSERT_TRUE(run.AdvanceUntil([&] { return run.State().CharCastCount == 1; }, 60'000));
         EXPECT_EQ(run.Now() - start, c.end);
