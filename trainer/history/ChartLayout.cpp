@@ -7,7 +7,6 @@
 #include "StripLayout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace trainer::history {
@@ -67,11 +66,8 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
     chart.eventScale = RoundScale(largestEvent, kLeastEventTop,
                                   std::max(1, (right - left) / (eventLabelWidth + gap)));
     const std::uint64_t range = chart.delayScale.below + chart.delayScale.top;
-    const int zeroY =
-        axisY - static_cast<int>(std::lround(static_cast<double>(axisY - top) *
-                                             static_cast<double>(chart.delayScale.below) /
-                                             static_cast<double>(range)));
-    const ScaleMapping toY{zeroY, top - axisY, range};
+    const ScaleMapping toY{axisY, top - axisY, range, static_cast<double>(chart.delayScale.below)};
+    const int zeroY = toY(0.0);
     const ScaleMapping toX{left, right - left, chart.eventScale.top};
 
     for (const std::int64_t tick : chart.delayScale.SignedTicks()) {

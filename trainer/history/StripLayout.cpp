@@ -97,10 +97,8 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     strip.scale = twoSided ? TwoSidedScale(largest, earliest, kLeastTop, steps)
                            : RoundScale(largest, kLeastTop, steps);
     const std::uint64_t range = strip.scale.below + strip.scale.top;
-    const int zeroX = left + static_cast<int>(std::lround(static_cast<double>(span) *
-                                                          static_cast<double>(strip.scale.below) /
-                                                          static_cast<double>(range)));
-    const ScaleMapping toX{zeroX, span, range};
+    const ScaleMapping toX{left, span, range, static_cast<double>(strip.scale.below)};
+    const int zeroX = toX(0.0);
     strip.axis = {{left, axisY}, {right, axisY}};
     for (const std::int64_t tick : strip.scale.SignedTicks()) {
         const int x = toX(static_cast<double>(tick));

@@ -92,8 +92,8 @@ namespace {
 
 // A removal of 100 ms, an early cure 60 ms before the next landing, that landing. Of 60
 // below and 100 above, in at most six steps, the roundest step is 50: the delays from
-// -100 at y 173 to 100 at y 15, zero at 173 - 158 / 2 = 94; the numbers a minus wider,
-// the plot from x 36.
+// -100 at y 173 to 100 at y 15, a value v at 173 - (v + 100) × 158 / 200, zero at 94;
+// the numbers a minus wider, the plot from x 36.
 TEST(ChartLayout, PutsALandedEarlyCureBelowAZeroLine) {
     RemovalHistory history(kStart);
     Remove(history, 100);
@@ -108,10 +108,10 @@ TEST(ChartLayout, PutsALandedEarlyCureBelowAZeroLine) {
     for (const Segment& line : chart.gridLines) {
         gridYs.push_back(line.from.y);
     }
-    EXPECT_EQ(gridYs, (std::vector<int>{173, 134, 94, 54, 15}));
+    EXPECT_EQ(gridYs, (std::vector<int>{173, 133, 94, 54, 15}));
     EXPECT_EQ(chart.delayLabels[0], (Label{{32, 173}, Anchor::RightMiddle, "−100"}));
     EXPECT_EQ(chart.zeroLine, (Segment{{36, 94}, {389, 94}}));
-    // Event n at x 36 + 35.3n; -60 ms at 94 + 47.4.
+    // Event n at x 36 + 35.3n; -60 ms at 173 - 31.6.
     EXPECT_EQ(chart.removals, (std::vector<Segment>{{{71, 15}, {71, 15}}}));
     EXPECT_EQ(chart.earlyOffsets, (std::vector<Segment>{{{107, 141}, {107, 141}}}));
     EXPECT_TRUE(chart.tooEarly.empty());

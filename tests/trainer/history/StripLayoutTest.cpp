@@ -107,8 +107,8 @@ namespace {
 
 // An early cure 35 ms before its landing beside removals of 75, 0 and 140 ms. With a
 // minus, a number takes five digits' room; seven steps fit, and of 35 + 140 ms the
-// roundest step in six is 50: the axis from -50 at x 50 to 150 at 383, zero at
-// 50 + 333 × 50 / 200 = 133.
+// roundest step in six is 50: the axis from -50 at x 50 to 150 at 383, a value v at
+// 50 + (v + 50) × 333 / 200, zero at 133.
 TEST(StripLayout, PutsALandedEarlyCureLeftOfZero) {
     RemovalHistory history(kStart);
     for (const std::uint32_t delay : {75U, 0U, 140U}) {
@@ -124,11 +124,11 @@ TEST(StripLayout, PutsALandedEarlyCureLeftOfZero) {
     EXPECT_EQ(strip.scale.top, 150U);
     EXPECT_EQ(strip.scale.below, 50U);
     EXPECT_EQ(strip.axis, (Segment{{50, 80}, {383, 80}}));
-    EXPECT_EQ(Xs(strip.ticks), (std::vector<int>{50, 133, 216, 300, 383}));
+    EXPECT_EQ(Xs(strip.ticks), (std::vector<int>{50, 133, 217, 300, 383}));
     EXPECT_EQ(strip.tickLabels[0], (Label{{50, 84}, Anchor::TopCenter, "−50"}));
     EXPECT_EQ(strip.tickLabels[1], (Label{{133, 84}, Anchor::TopCenter, "0"}));
     EXPECT_EQ(strip.zero, (Segment{{133, 24}, {133, 80}}));
-    // -35 ms at 133 - 58.3.
+    // -35 ms at 50 + 25.0.
     EXPECT_EQ(strip.earlyMarks, (std::vector<Segment>{{{75, 24}, {75, 80}}}));
     EXPECT_EQ(Xs(strip.recentMarks), (std::vector<int>{258, 133, 366}));
     EXPECT_EQ(strip.earlyCount, (Label{{20, 57}, Anchor::Center, "1"}));
