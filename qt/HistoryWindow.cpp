@@ -6,6 +6,7 @@
 #include "qt/HistoryStripWidget.h"
 #include "qt/LookTypes.h"
 #include "qt/SaveProblem.h"
+#include "trainer/history/Aim.h"
 #include "trainer/history/Colours.h"
 #include "trainer/history/HistoryCsv.h"
 #include "trainer/history/HistoryFigures.h"
@@ -42,7 +43,8 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
     saveButton_->setObjectName(QStringLiteral("saveButton"));
 
     auto* figures = new QGridLayout;
-    const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history_);
+    const std::vector<trainer::history::FigureLine> lines =
+        trainer::history::WindowFigureLines(history_);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto* name = new QLabel(QString::fromStdString(lines[i].name), this);
         const auto& colours = trainer::history::colours::kFigureColours;
@@ -60,6 +62,11 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
         figures->addWidget(value, row, 1);
         figureValues_.push_back(value);
     }
+    aimText_ = new QLabel(this);
+    aimText_->setObjectName(QStringLiteral("aimText"));
+    aimText_->setWordWrap(true);
+    aimText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figures->addWidget(aimText_, static_cast<int>(lines.size()), 0, 1, 2);
     figures->setRowStretch(static_cast<int>(lines.size()), 1);
     figures->addWidget(saveButton_, static_cast<int>(lines.size()) + 1, 0, 1, 2, Qt::AlignRight);
 
@@ -76,10 +83,13 @@ HistoryWindow::HistoryWindow(const trainer::history::RemovalHistory& history)
 }
 
 void HistoryWindow::Refresh() {
-    const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history_);
+    const std::vector<trainer::history::FigureLine> lines =
+        trainer::history::WindowFigureLines(history_);
     for (std::size_t i = 0; i < lines.size() && i < figureValues_.size(); ++i) {
         figureValues_[i]->setText(QString::fromStdString(lines[i].value));
     }
+    aimText_->setText(QString::fromStdString(
+        trainer::history::AimText(trainer::history::AimFrom(history_.Attempts()))));
     strip_->update();
     chart_->update();
 }

@@ -52,6 +52,8 @@ private:
     HistoryStripWidget* strip_;
     HistoryChartWidget* chart_;
     std::vector<QLabel*> figureValues_;
+    QLabel* aimText_; // "Куда целиться"
+
     QPushButton* saveButton_;
     QString saveFolder_;
     // How far the frame reaches left of and above the window when it is not maximized: a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "win32/HistoryPainting.h"
 
+#include "trainer/history/Aim.h"
 #include "trainer/history/Colours.h"
 #include "trainer/history/HistoryFigures.h"
 #include "trainer/history/HistoryPicture.h"
@@ -147,9 +148,12 @@ void PaintChart(HDC dc, const RECT& place, UINT dpi, const history::RemovalHisto
 void PaintFigures(HDC dc, const RECT& place, int lineHeight,
                   const trainer::history::RemovalHistory& history) {
     SetBkMode(dc, TRANSPARENT);
-    const std::vector<trainer::history::FigureLine> lines = trainer::history::FigureLines(history);
+    const std::vector<trainer::history::FigureLine> lines =
+        trainer::history::WindowFigureLines(history);
     int top = place.top;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Lines that do not fit whole are left out, as the aim is cut at the place's bottom:
+    // below it is the save button.
+    for (std::size_t i = 0; i < lines.size() && top + lineHeight <= place.bottom; ++i) {
         const auto& colour = colours::kFigureColours[i];
         SetTextColor(dc, ToColorRef(colour.coloured ? colour.colour : colours::kText));
         RECT row{place.left, top, place.right, top + lineHeight};
@@ -162,6 +166,12 @@ void PaintFigures(HDC dc, const RECT& place, int lineHeight,
                   DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
         top += lineHeight;
     }
+    const std::wstring aim =
+        Widen(trainer::history::AimText(trainer::history::AimFrom(history.Attempts())));
+    RECT rest{place.left, top, place.right, place.bottom};
+    SetTextColor(dc, ToColorRef(colours::kText));
+    DrawTextW(dc, aim.c_str(), static_cast<int>(aim.size()), &rest,
+              DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 } // namespace history_painting

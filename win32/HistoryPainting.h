@@ -14,7 +14,8 @@ void PaintStrip(HDC dc, const RECT& place, UINT dpi,
                 const trainer::history::RemovalHistory& history);
 void PaintChart(HDC dc, const RECT& place, UINT dpi,
                 const trainer::history::RemovalHistory& history);
-// The figures, a name and its value on each line, `lineHeight` apart.
+// The figures, a name and its value on each line, `lineHeight` apart, and under them
+// where to aim, wrapped to the place's width.
 void PaintFigures(HDC dc, const RECT& place, int lineHeight,
                   const trainer::history::RemovalHistory& history);
 

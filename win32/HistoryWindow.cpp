@@ -149,7 +149,7 @@ void HistoryWindow::MeasureText() {
     lineHeight_ = textHeight_ + Scaled(kLineGap);
     // Room for the longest name and a value of seven digits.
     figuresWidth_ = 0;
-    for (const trainer::history::FigureLine& line : trainer::history::FigureLines(history_)) {
+    for (const trainer::history::FigureLine& line : trainer::history::WindowFigureLines(history_)) {
         const std::wstring text = Widen(line.name) + L"  0000000";
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -210,7 +210,9 @@ SIZE HistoryWindow::LeastClientSize() const {
     const SIZE button = dpi::Scale(kButtonSize, Dpi());
     const auto figureCount = static_cast<LONG>(trainer::history::FigureLines(history_).size());
     // The chart beside the figures, and under the strip the taller of the chart and the
-    // figures above the button, each with the margins Layout keeps around them.
+    // removals' figures above the button (the attempts' and the aim below them show from
+    // the starting size on, and a smaller window keeps its place), each with the margins Layout
+    // keeps around them.
     const LONG chartWidth = trainer::history::kLeastChartWidthInLines * textHeight_;
     const LONG chartHeight = trainer::history::kLeastChartHeightInLines * textHeight_;
     return {3 * margin + chartWidth + figuresWidth_,

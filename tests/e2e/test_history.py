@@ -113,7 +113,9 @@ class RemovalHistory(TrainerTestCase):
         self.assertEqual([(row[0], row[2]) for row in rows],
                          [("1", "рано"), ("2", "снят"), ("3", "снят")], f"the events: {rows}")
         self.assertTrue(all(len(row) == 4 for row in rows), f"four columns: {rows}")
-        self.assertEqual(rows[0][3], "", "no delay for an early cure")
+        # The early cure's landing came when the box was unticked: its offset, negative.
+        self.assertRegex(rows[0][3], r"^-\d+$", "an early cure's offset in the delay column")
+        self.assertLess(int(rows[0][3]), 0)
         self.assertEqual(int(rows[1][3]) + int(rows[2][3]), total,
                          "the delays add up to the statistics' total")
         seconds = [row[1] for row in rows]

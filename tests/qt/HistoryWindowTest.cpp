@@ -115,6 +115,39 @@ TEST_F(HistoryWindowTest, ShowsARemovalAsItComes) {
     }
 }
 
+TEST_F(HistoryWindowTest, AnEarlyCureMovesFromTheCountToItsOffsetWhenItsLandingComes) {
+    auto* strip = window.findChild<HistoryStripWidget*>(QStringLiteral("historyStrip"));
+    const QColor early = history_painting::ToQColor(trainer::history::colours::kEarly);
+    const QColor background = history_painting::ToQColor(trainer::history::colours::kBackground);
+    Remove(kStart + 6025, 140);
+    // 35 ms before the next landing.
+    history.CureTooEarly(kStart + 14'990);
+    auto layout = [&] {
+        return trainer::history::LayOutStrip(history, history_painting::AreaOf(*strip));
+    };
+    EXPECT_EQ(layout().earlyCount.text, "1");
+    ASSERT_TRUE(layout().earlyMarks.empty());
+    // Where the mark comes: 35 ms left of zero, once the axis reaches below it.
+    history.DotLanded(kStart + 15'025);
+    const trainer::history::StripDrawing landed = layout();
+    EXPECT_EQ(landed.earlyCount.text, "0");
+    ASSERT_EQ(landed.earlyMarks.size(), 1U);
+    const QPoint mark = strip->mapTo(
+        &window, QPoint(landed.earlyMarks[0].from.x, (landed.zero.from.y + landed.zero.to.y) / 2));
+    EXPECT_EQ(OnScreenSettlingTo(mark, early), early);
+    EXPECT_EQ(Figure(1), QStringLiteral("1")) << "still counted among the early cures";
+    // The attempts' figures: mean (140 - 35) / 2 = 52.5, median alike, spread 87.5, 50 %.
+    const QString attempts[] = {"53", "53", "88", "50"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Figure(8 + row), attempts[row]) << "attempt figure " << row;
+    }
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("aimText"))->text(),
+              QStringLiteral("Куда целиться: нужно не меньше 10 попыток, пока их 2"));
+
+    history.StatisticsReset();
+    EXPECT_EQ(OnScreenSettlingTo(mark, background), background);
+}
+
 TEST_F(HistoryWindowTest, EmptiesOnAReset) {
     const QColor background = history_painting::ToQColor(trainer::history::colours::kBackground);
     const QColor recent = history_painting::ToQColor(trainer::history::colours::kRecent);

@@ -26,9 +26,11 @@ void Remove(trainer::history::RemovalHistory& history, trainer::TickCount landin
     history.DotRemoved(landing + delay, delay);
 }
 
-// How many pixels of the window's content, as `draw` puts it into a bitmap, have the
-// removals' colour: the strip's marks, the chart's dots, and the name of their count.
-int RemovalPixels(HWND window, const std::function<void(HDC)>& draw) {
+// How many pixels of the window's content, as `draw` puts it into a bitmap, have
+// `colour`; by default the removals': the strip's marks, the chart's dots, and the name of
+// their count.
+int RemovalPixels(HWND window, const std::function<void(HDC)>& draw,
+                  COLORREF colour = kRemovalColour) {
     RECT client{};
     GetClientRect(window, &client);
     BITMAPINFO info{};
@@ -47,8 +49,8 @@ int RemovalPixels(HWND window, const std::function<void(HDC)>& draw) {
     int count = 0;
     const auto* pixels = static_cast<const DWORD*>(bits);
     // A 32-bit DIB holds blue, green, red: the reverse of a COLORREF.
-    const DWORD wanted = (DWORD{GetRValue(kRemovalColour)} << 16) |
-                         (DWORD{GetGValue(kRemovalColour)} << 8) | GetBValue(kRemovalColour);
+    const DWORD wanted =
+        (DWORD{GetRValue(colour)} << 16) | (DWORD{GetGValue(colour)} << 8) | GetBValue(colour);
     for (long i = 0; i < static_cast<long>(client.right) * client.bottom; ++i) {
         count += (pixels[i] & 0xFFFFFF) == wanted ? 1 : 0;
     }
@@ -134,6 +136,28 @@ TEST(HistoryWindow, ShowsARemovalAndAResetAsTheyCome) {
     history.StatisticsReset();
     EXPECT_EQ(RemovalPixelsOnScreenOnce(window.Handle(), [empty](int n) { return n == empty; }),
               empty);
+}
+
+// Until its landing comes, an early cure is a number in the strip's early zone and a mark
+// in the chart's row below the axis; then it is a strong mark left of the strip's zero
+// and a dot below the chart's, all in the early colour.
+TEST(HistoryWindow, AnEarlyCureMovesFromTheCountToItsOffsetWhenItsLandingComes) {
+    const auto& early = trainer::history::colours::kEarly;
+    const COLORREF earlyColour = RGB(early.red, early.green, early.blue);
+    trainer::history::RemovalHistory history(kStart);
+    const HistoryWindow window(history);
+    const auto earlyPixels = [&] {
+        return RemovalPixels(
+            window.Handle(), [&window](HDC dc) { window.PaintOn(dc); }, earlyColour);
+    };
+    Remove(history, kStart + 6025, 140);
+    history.CureTooEarly(kStart + 14'990);
+    const int counted = earlyPixels();
+    history.DotLanded(kStart + 15'025);
+    // The strip's mark alone stands two pixels wide over more than forty rows.
+    EXPECT_GT(earlyPixels(), counted + 80) << "the early cure at its offset";
+    history.StatisticsReset();
+    EXPECT_LT(earlyPixels(), counted) << "nothing of it after a reset";
 }
 
 TEST(HistoryWindow, SavesTheEngineBytes) {

@@ -13,6 +13,27 @@ std::vector<std::uint64_t> AxisScale::Ticks() const {
     return ticks;
 }
 
+std::vector<std::int64_t> AxisScale::SignedTicks() const {
+    std::vector<std::int64_t> ticks;
+    for (std::uint64_t value = below; value > 0; value -= step) {
+        ticks.push_back(-static_cast<std::int64_t>(value));
+    }
+    for (const std::uint64_t value : Ticks()) {
+        ticks.push_back(static_cast<std::int64_t>(value));
+    }
+    return ticks;
+}
+
+AxisScale TwoSidedScale(std::uint64_t largest, std::uint64_t below, std::uint64_t least,
+                        int maxSteps) {
+    const std::uint64_t under = std::max(below, std::uint64_t{1});
+    const std::uint64_t over = std::max({largest, least, std::uint64_t{1}});
+    // Each side rounds up to a whole step, which may take one step more than the sum.
+    const AxisScale both = RoundScale(under + over, 0, std::max(maxSteps - 1, 1));
+    const std::uint64_t step = both.step;
+    return {(over + step - 1) / step * step, step, (under + step - 1) / step * step};
+}
+
 AxisScale RoundScale(std::uint64_t largest, std::uint64_t least, int maxSteps) {
     const std::uint64_t shown = std::max({largest, least, std::uint64_t{1}});
     const std::uint64_t steps = static_cast<std::uint64_t>(std::max(maxSteps, 1));

@@ -4,6 +4,7 @@
 #include "HistoryFigures.h"
 #include "HistoryTexts.h"
 #include "ScaleMapping.h"
+#include "StripLayout.h"
 
 #include <algorithm>
 #include <string>
@@ -40,8 +41,16 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
     const std::uint64_t largestEvent =
         std::max<std::uint64_t>(columns.EventCount(), kLeastEventTop);
     const int eventLabelWidth = LabelWidth(largestEvent, area.digitWidth);
-    // The delays' numbers left of the plot, the last event's centred on its right edge.
-    const int left = LabelWidth(largestDelay, area.digitWidth) + 6;
+    const auto& earlyCounts = history.EarlyCounts();
+    const bool twoSided = !earlyCounts.empty();
+    const std::uint64_t earliest = twoSided ? earlyCounts.rbegin()->first : 0;
+    // The delays' numbers left of the plot (a negative one a minus wider), the last
+    // event's centred on its right edge.
+    const int delayLabelWidth =
+        twoSided ? LabelWidth(std::max(largestDelay, earliest), area.digitWidth) +
+                       std::max(area.digitWidth, 1)
+                 : LabelWidth(largestDelay, area.digitWidth);
+    const int left = delayLabelWidth + 6;
     const int right = std::max(area.width - std::max(line, eventLabelWidth / 2 + 2), left + 1);
     const int top = line + line / 2;
     const int axisY = std::max(area.height - (5 * line) / 2 - 2, top + 1);
@@ -51,17 +60,23 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
 
     ChartDrawing chart;
     chart.plot = {left, top, right - left, axisY - top};
-    chart.delayScale =
-        RoundScale(largestDelay, kLeastDelayTop, std::max(1, (axisY - top) / (2 * line)));
+    const int delaySteps = std::max(1, (axisY - top) / (2 * line));
+    chart.delayScale = twoSided ? TwoSidedScale(largestDelay, earliest, kLeastDelayTop, delaySteps)
+                                : RoundScale(largestDelay, kLeastDelayTop, delaySteps);
     chart.eventScale = RoundScale(largestEvent, kLeastEventTop,
                                   std::max(1, (right - left) / (eventLabelWidth + gap)));
-    const ScaleMapping toY{axisY, top - axisY, chart.delayScale.top};
+    const std::uint64_t range = chart.delayScale.below + chart.delayScale.top;
+    const ScaleMapping toY{axisY, top - axisY, range, static_cast<double>(chart.delayScale.below)};
+    const int zeroY = toY(0.0);
     const ScaleMapping toX{left, right - left, chart.eventScale.top};
 
-    for (const std::uint64_t tick : chart.delayScale.Ticks()) {
+    for (const std::int64_t tick : chart.delayScale.SignedTicks()) {
         const int y = toY(static_cast<double>(tick));
         chart.gridLines.push_back({{left, y}, {right, y}});
-        chart.delayLabels.push_back({{left - 4, y}, Anchor::RightMiddle, std::to_string(tick)});
+        chart.delayLabels.push_back({{left - 4, y}, Anchor::RightMiddle, TickText(tick)});
+    }
+    if (twoSided) {
+        chart.zeroLine = {{left, zeroY}, {right, zeroY}};
     }
     for (const std::uint64_t tick : chart.eventScale.Ticks()) {
         const int x = toX(static_cast<double>(tick));
@@ -90,6 +105,10 @@ ChartDrawing LayOutChart(const RemovalHistory& history, const Area& area) {
         }
         if (removalsSoFar > 0) {
             chart.runningMean.push_back({x, toY(delays.MeanOfLast(kRecentCount, removalsSoFar))});
+        }
+        if (column.earlyLanded > 0) {
+            chart.earlyOffsets.push_back({{x, toY(-static_cast<double>(column.leastEarly))},
+                                          {x, toY(-static_cast<double>(column.mostEarly))}});
         }
         if (column.tooEarly > 0) {
             chart.tooEarly.push_back({x, earlyRow});

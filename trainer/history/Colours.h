@@ -22,7 +22,7 @@ inline constexpr Rgb kNotRemoved{0x60, 0x60, 0x60};
 inline constexpr Rgb kText{0x00, 0x00, 0x00};
 
 // The figures' names in the colours of what stands for them in the drawings, so the
-// list is the drawings' legend too; in the order FigureLines gives them.
+// list is the drawings' legend too; in the order WindowFigureLines gives them.
 struct FigureColour {
     bool coloured;
     Rgb colour;
@@ -30,6 +30,7 @@ struct FigureColour {
 inline constexpr FigureColour kFigureColours[] = {
     {true, kRecent}, {true, kEarly}, {true, kNotRemoved}, {false, kText},
     {true, kMedian}, {true, kMean},  {false, kText},      {true, kRunningMean},
+    {false, kText},  {false, kText}, {false, kText},      {true, kEarly},
 };
 
 } // namespace trainer::history::colours

@@ -27,16 +27,31 @@ void AddTo(Column& column, const Event& event) {
     }
 }
 
+void AddEarly(Column& column, std::uint32_t earlyByMs) {
+    column.leastEarly =
+        column.earlyLanded == 0 ? earlyByMs : std::min(column.leastEarly, earlyByMs);
+    column.mostEarly = column.earlyLanded == 0 ? earlyByMs : std::max(column.mostEarly, earlyByMs);
+    ++column.earlyLanded;
+}
+
 Column Merged(const Column& a, const Column& b) {
-    if (a.removals == 0 || b.removals == 0) {
-        Column merged = a.removals == 0 ? b : a;
-        merged.tooEarly = a.tooEarly + b.tooEarly;
-        merged.notRemoved = a.notRemoved + b.notRemoved;
-        return merged;
+    Column merged = a.removals == 0 ? b : a;
+    if (a.removals > 0 && b.removals > 0) {
+        merged.removals = a.removals + b.removals;
+        merged.lowestDelay = std::min(a.lowestDelay, b.lowestDelay);
+        merged.highestDelay = std::max(a.highestDelay, b.highestDelay);
     }
-    return {a.removals + b.removals, std::min(a.lowestDelay, b.lowestDelay),
-            std::max(a.highestDelay, b.highestDelay), a.tooEarly + b.tooEarly,
-            a.notRemoved + b.notRemoved};
+    const Column& early = a.earlyLanded == 0 ? b : a;
+    merged.earlyLanded = a.earlyLanded + b.earlyLanded;
+    merged.leastEarly = early.leastEarly;
+    merged.mostEarly = early.mostEarly;
+    if (a.earlyLanded > 0 && b.earlyLanded > 0) {
+        merged.leastEarly = std::min(a.leastEarly, b.leastEarly);
+        merged.mostEarly = std::max(a.mostEarly, b.mostEarly);
+    }
+    merged.tooEarly = a.tooEarly + b.tooEarly;
+    merged.notRemoved = a.notRemoved + b.notRemoved;
+    return merged;
 }
 
 const std::vector<Column> kNoColumns;
@@ -67,6 +82,14 @@ void EventColumns::LastRemoved(std::uint32_t delayMs) {
         Column& column = level.back();
         --column.notRemoved;
         AddRemoval(column, delayMs);
+    }
+}
+
+void EventColumns::EarlyLanded(std::size_t index, std::uint32_t earlyByMs) {
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        Column& column = levels_[level][index >> level];
+        --column.tooEarly;
+        AddEarly(column, earlyByMs);
     }
 }
 

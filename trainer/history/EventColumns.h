@@ -14,8 +14,13 @@ struct Column {
     std::uint32_t removals = 0;
     std::uint32_t lowestDelay = 0; // of the removals, when there are any
     std::uint32_t highestDelay = 0;
-    std::uint32_t tooEarly = 0;
+    std::uint32_t tooEarly = 0; // early cures whose landing has not come yet
     std::uint32_t notRemoved = 0;
+    // The early cures whose landing came, and how early the least and the most early of
+    // them were, when there are any.
+    std::uint32_t earlyLanded = 0;
+    std::uint32_t leastEarly = 0;
+    std::uint32_t mostEarly = 0;
     bool operator==(const Column&) const = default;
 };
 
@@ -27,6 +32,8 @@ public:
     void Add(const Event& event);
     // The last event, a landing not removed, has been removed after all.
     void LastRemoved(std::uint32_t delayMs);
+    // The early cure that is the event `index` (from 0) came `earlyByMs` before its landing.
+    void EarlyLanded(std::size_t index, std::uint32_t earlyByMs);
     void Clear();
 
     std::size_t EventCount() const { return levels_.empty() ? 0 : levels_.front().size(); }

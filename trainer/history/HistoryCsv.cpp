@@ -44,6 +44,10 @@ std::string HistoryCsv(const std::vector<Event>& events) {
         csv += ';';
         if (event.kind == EventKind::Removed) {
             csv += std::to_string(event.delayMs);
+        } else if (event.earlyByMs) {
+            // An ASCII minus: a spreadsheet reads it as a number, a typographic one as text.
+            csv += '-';
+            csv += std::to_string(*event.earlyByMs);
         }
         csv += kLineEnd;
     }

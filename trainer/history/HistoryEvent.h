@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace trainer::history {
 
@@ -14,6 +15,9 @@ struct Event {
     EventKind kind;
     std::uint32_t sinceStartMs;
     std::uint32_t delayMs; // a removal's; 0 for the others
+    // An early cure's distance before the landing it came early for, once that landing
+    // has come (and no reset came between); until then, and for the others, none.
+    std::optional<std::uint32_t> earlyByMs = std::nullopt;
 };
 
 } // namespace trainer::history

@@ -23,4 +23,13 @@ struct FigureLine {
 // halves up. Without a removal, the figures of delays read kNoValue.
 std::vector<FigureLine> FigureLines(const RemovalHistory& history);
 
+// The figures of every attempt with an offset (the removals and the early cures whose
+// landing came): the mean and the median offset (a negative one with a typographic
+// minus), their spread and the early share in per cent, all rounded to the nearest,
+// halves up; kNoValue before the first attempt.
+std::vector<FigureLine> AttemptFigureLines(const RemovalHistory& history);
+
+// What the window lists: the removals' figures, then the attempts'.
+std::vector<FigureLine> WindowFigureLines(const RemovalHistory& history);
+
 } // namespace trainer::history

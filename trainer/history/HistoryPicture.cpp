@@ -44,6 +44,10 @@ DrawingList StripPicture(const RemovalHistory& history, const Area& area, int st
         list.emplace_back(Line{strip.averageLines[i], {averageColours[i], 1, true}});
         list.emplace_back(Text{strip.averageNames[i], averageColours[i]});
     }
+    if (!strip.earlyMarks.empty()) {
+        list.emplace_back(Line{strip.zero, {colours::kAxis}});
+    }
+    AddLines(list, strip.earlyMarks, {colours::kEarly, strongWidth});
     AddLines(list, strip.olderMarks, {colours::kOlder});
     AddLines(list, strip.recentMarks, {colours::kRecent, strongWidth});
     list.emplace_back(Line{strip.axis, {colours::kAxis}});
@@ -63,6 +67,9 @@ DrawingList ChartPicture(const RemovalHistory& history, const Area& area, int st
     const int bottom = plot.top + plot.height;
     list.emplace_back(Line{{{plot.left, bottom}, {right, bottom}}, {colours::kAxis}});
     list.emplace_back(Line{{{plot.left, plot.top}, {plot.left, bottom}}, {colours::kAxis}});
+    if (chart.delayScale.below > 0) {
+        list.emplace_back(Line{chart.zeroLine, {colours::kAxis}});
+    }
     AddLines(list, chart.eventTicks, {colours::kAxis});
     AddTexts(list, chart.delayLabels, colours::kAxis);
     AddTexts(list, chart.eventLabels, colours::kAxis);
@@ -73,6 +80,9 @@ DrawingList ChartPicture(const RemovalHistory& history, const Area& area, int st
     if (!chart.runningMean.empty()) {
         list.emplace_back(
             Polyline{chart.runningMean, {colours::kRunningMean, strongWidth, false, true}});
+    }
+    for (const Segment& early : chart.earlyOffsets) {
+        list.emplace_back(Dot(early.from, early.to.y, strongWidth, colours::kEarly));
     }
     for (const Point& point : chart.tooEarly) {
         list.emplace_back(Dot(point, point.y, strongWidth, colours::kEarly));

@@ -19,6 +19,24 @@ inline constexpr std::string_view kMedian = "Медиана, мс";
 inline constexpr std::string_view kMean = "Среднее, мс";
 inline constexpr std::string_view kSpread = "Разброс (ст. откл.), мс";
 inline constexpr std::string_view kMeanOfLastTen = "Среднее последних 10, мс";
+// The figures of every attempt with its offset from the landing, early cures included.
+inline constexpr std::string_view kAttemptMean = "Среднее смещение, мс";
+inline constexpr std::string_view kAttemptMedian = "Медиана смещения, мс";
+inline constexpr std::string_view kAttemptSpread = "Разброс попыток, мс";
+inline constexpr std::string_view kEarlyShare = "Доля ранних, %";
+// Where to aim: "Куда целиться (последних попыток: 30): 82 мс, медиана 62 мс — нажимайте
+// позже на 20 мс", or too few attempts yet.
+inline constexpr std::string_view kAim = "Куда целиться";
+inline constexpr std::string_view kAimNeedsMore = ": нужно не меньше 10 попыток, пока их ";
+inline constexpr std::string_view kAimLastAttempts = " (последних попыток: ";
+inline constexpr std::string_view kAimDelay = "): ";
+inline constexpr std::string_view kAimMedian = " мс, медиана ";
+inline constexpr std::string_view kAimLater = " мс — нажимайте позже на ";
+inline constexpr std::string_view kAimEarlier = " мс — нажимайте раньше на ";
+inline constexpr std::string_view kAimOnTarget = " мс — в цель";
+inline constexpr std::string_view kAimMs = " мс";
+// A negative number on the history's axes.
+inline constexpr std::string_view kMinus = "−";
 // A figure that needs a removal, before the first.
 inline constexpr std::string_view kNoValue = "—";
 

@@ -6,8 +6,19 @@ namespace trainer::history {
 RemovalHistory::RemovalHistory(TickCount programStart) : programStart_(programStart) {}
 
 void RemovalHistory::DotLanded(TickCount at) {
+    const std::uint32_t landing = SinceStart(at);
+    // The early cures came during the cast that lands now, so before it, in their order.
+    for (const std::size_t index : awaitingLanding_) {
+        Event& cure = events_[index];
+        const std::uint32_t earlyBy = landing - cure.sinceStartMs;
+        cure.earlyByMs = earlyBy;
+        columns_.EarlyLanded(index, earlyBy);
+        attempts_.Add(-std::int64_t{earlyBy});
+        ++earlyCounts_[earlyBy];
+    }
+    awaitingLanding_.clear();
     ++notRemoved_;
-    Add({EventKind::NotRemoved, SinceStart(at), 0});
+    Add({EventKind::NotRemoved, landing, 0});
     landingOpen_ = true;
     Changed();
 }
@@ -27,11 +38,13 @@ void RemovalHistory::DotRemoved(TickCount at, std::uint32_t delayMs) {
     landingOpen_ = false;
     delays_.Add(delayMs);
     ++delayCounts_[delayMs];
+    attempts_.Add(delayMs);
     Changed();
 }
 
 void RemovalHistory::CureTooEarly(TickCount at) {
     ++tooEarly_;
+    awaitingLanding_.push_back(events_.size());
     Add({EventKind::TooEarly, SinceStart(at), 0});
     Changed();
 }
@@ -41,6 +54,9 @@ void RemovalHistory::StatisticsReset() {
     delays_.Clear();
     columns_.Clear();
     delayCounts_.clear();
+    attempts_.Clear();
+    earlyCounts_.clear();
+    awaitingLanding_.clear();
     tooEarly_ = 0;
     notRemoved_ = 0;
     landingOpen_ = false;

@@ -3,6 +3,7 @@
 
 #include "trainer/JudgementObserver.h"
 #include "trainer/TickCount.h"
+#include "trainer/history/AttemptFigures.h"
 #include "trainer/history/DelayFigures.h"
 #include "trainer/history/EventColumns.h"
 #include "trainer/history/HistoryEvent.h"
@@ -31,6 +32,12 @@ public:
     const std::vector<Event>& Events() const { return events_; }
     const DelayFigures& Delays() const { return delays_; }
     std::size_t TooEarlyCount() const { return tooEarly_; }
+    // The early cures whose landing has not come yet: they have no offset so far.
+    std::size_t EarlyAwaitingLanding() const { return awaitingLanding_.size(); }
+    // The removals and the early cures whose landing came, each at its offset.
+    const AttemptFigures& Attempts() const { return attempts_; }
+    // How many landed early cures came each so many ms early, in that order.
+    const std::map<std::uint32_t, std::uint32_t>& EarlyCounts() const { return earlyCounts_; }
     std::size_t NotRemovedCount() const { return notRemoved_; }
     const EventColumns& Columns() const { return columns_; }
     // How many removals took each delay, in the order of the delays.
@@ -49,6 +56,10 @@ private:
     DelayFigures delays_;
     EventColumns columns_;
     std::map<std::uint32_t, std::uint32_t> delayCounts_;
+    AttemptFigures attempts_;
+    std::map<std::uint32_t, std::uint32_t> earlyCounts_;
+    // The events of this cast's early cures, which the next landing gives their offset.
+    std::vector<std::size_t> awaitingLanding_;
     std::size_t tooEarly_ = 0;
     std::size_t notRemoved_ = 0;
     // The last event is a landing a cure may still remove.

@@ -6,6 +6,7 @@
 #include "ScaleMapping.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace trainer::history {
@@ -38,7 +39,27 @@ std::vector<Segment> OlderMarks(const RemovalHistory& history, const ScaleMappin
     return marks;
 }
 
+// One mark per pixel column that holds a landed early cure, at minus how early it was.
+std::vector<Segment> EarlyMarks(const RemovalHistory& history, const ScaleMapping& toX, int top,
+                                int bottom) {
+    std::vector<Segment> marks;
+    for (const auto& [earlyBy, count] : history.EarlyCounts()) {
+        const int x = toX(-static_cast<double>(earlyBy));
+        if (marks.empty() || marks.back().from.x != x) {
+            marks.push_back({{x, top}, {x, bottom}});
+        }
+    }
+    return marks;
+}
+
 } // namespace
+
+std::string TickText(std::int64_t value) {
+    if (value < 0) {
+        return std::string(texts::kMinus) + std::to_string(-value);
+    }
+    return std::to_string(value);
+}
 
 StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     const int line = std::max(area.lineHeight, 1);
@@ -50,7 +71,13 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
     const DelayFigures& delays = history.Delays();
     const std::uint64_t largest =
         std::max<std::uint64_t>(delays.Count() > 0 ? delays.Worst() : 0, kLeastTop);
-    const int labelWidth = LabelWidth(largest, area.digitWidth);
+    const auto& earlyCounts = history.EarlyCounts();
+    const bool twoSided = !earlyCounts.empty();
+    const std::uint64_t earliest = twoSided ? earlyCounts.rbegin()->first : 0;
+    // A negative number has its minus, as wide as a digit, more.
+    const int labelWidth = twoSided ? LabelWidth(std::max(largest, earliest), area.digitWidth) +
+                                          std::max(area.digitWidth, 1)
+                                    : LabelWidth(largest, area.digitWidth);
     const int gap = 2 * std::max(area.digitWidth, 1);
     const int left = zoneWidth + line;
     // The last tick's number, centred on the axis's end, still inside.
@@ -64,15 +91,23 @@ StripDrawing LayOutStrip(const RemovalHistory& history, const Area& area) {
         {zoneWidth / 2, zoneMiddle - line / 2}, Anchor::Center, std::string(texts::kEarlyZone)};
     strip.earlyCount = {{zoneWidth / 2, zoneMiddle + line / 2},
                         Anchor::Center,
-                        std::to_string(history.TooEarlyCount())};
+                        std::to_string(history.EarlyAwaitingLanding())};
 
-    strip.scale = RoundScale(largest, kLeastTop, std::max(1, span / (labelWidth + gap)));
-    const ScaleMapping toX{left, span, strip.scale.top};
+    const int steps = std::max(1, span / (labelWidth + gap));
+    strip.scale = twoSided ? TwoSidedScale(largest, earliest, kLeastTop, steps)
+                           : RoundScale(largest, kLeastTop, steps);
+    const std::uint64_t range = strip.scale.below + strip.scale.top;
+    const ScaleMapping toX{left, span, range, static_cast<double>(strip.scale.below)};
+    const int zeroX = toX(0.0);
     strip.axis = {{left, axisY}, {right, axisY}};
-    for (const std::uint64_t tick : strip.scale.Ticks()) {
+    for (const std::int64_t tick : strip.scale.SignedTicks()) {
         const int x = toX(static_cast<double>(tick));
         strip.ticks.push_back({{x, axisY}, {x, axisY + 3}});
-        strip.tickLabels.push_back({{x, axisY + 4}, Anchor::TopCenter, std::to_string(tick)});
+        strip.tickLabels.push_back({{x, axisY + 4}, Anchor::TopCenter, TickText(tick)});
+    }
+    if (twoSided) {
+        strip.zero = {{zeroX, markTop}, {zeroX, axisY}};
+        strip.earlyMarks = EarlyMarks(history, toX, markTop, axisY);
     }
     strip.unit = {{zoneWidth / 2, axisY + 4}, Anchor::TopCenter, std::string(texts::kMilliseconds)};
 

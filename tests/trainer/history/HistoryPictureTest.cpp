@@ -2,7 +2,9 @@
 #include "trainer/history/HistoryPicture.h"
 
 #include "Removals.h"
+#include "trainer/history/StripLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -81,11 +83,11 @@ TEST(HistoryPicture, DrawsTheStripsAveragesDashedUnderTheMarksAndTheAxisOverThem
 TEST(HistoryPicture, DrawsTheChartsDotsAndRunningMeanOverItsAxes) {
     RemovalHistory history(kStart);
     Remove(history, 100);
-    history.CureTooEarly(kStart + 10);
     Remove(history, 200);
     history.DotLanded(kStart + 20);
+    history.CureTooEarly(kStart + 30);
     // As the chart's layout test: the plot from 30,15, 359 x 158; five grid lines,
-    // eleven event ticks; removals at 66,94 and 138,15.
+    // eleven event ticks; removals at 66,94 and 102,15.
     const DrawingList list = ChartPicture(history, {400, 200, 10, 6}, kStrong);
 
     std::vector<std::string> expected = {"fill #FFFFFF"};
@@ -103,11 +105,42 @@ TEST(HistoryPicture, DrawsTheChartsDotsAndRunningMeanOverItsAxes) {
     EXPECT_EQ(list[7], DrawingItem(Line{{{30, 15}, {30, 173}}, {colours::kAxis}}));
     // A dot reaches the strong width out from its point each way.
     EXPECT_EQ(list[36], DrawingItem(Fill{{63, 91, 7, 7}, colours::kRecent}));
-    EXPECT_EQ(list[37], DrawingItem(Fill{{135, 12, 7, 7}, colours::kRecent}));
-    EXPECT_EQ(list[38], DrawingItem(Polyline{{{66, 94}, {102, 94}, {138, 54}, {174, 54}},
+    EXPECT_EQ(list[37], DrawingItem(Fill{{99, 12, 7, 7}, colours::kRecent}));
+    EXPECT_EQ(list[38], DrawingItem(Polyline{{{66, 94}, {102, 54}, {138, 54}, {174, 54}},
                                              {colours::kRunningMean, kStrong, false, true}}));
-    EXPECT_EQ(list[39], DrawingItem(Fill{{99, 175, 7, 7}, colours::kEarly}));
-    EXPECT_EQ(list[40], DrawingItem(Fill{{171, 180, 7, 7}, colours::kNotRemoved}));
+    EXPECT_EQ(list[39], DrawingItem(Fill{{171, 175, 7, 7}, colours::kEarly}));
+    EXPECT_EQ(list[40], DrawingItem(Fill{{135, 180, 7, 7}, colours::kNotRemoved}));
+}
+
+TEST(HistoryPicture, DrawsLandedEarlyCuresInTheEarlyColourOverZero) {
+    RemovalHistory history(kStart);
+    Remove(history, 100);
+    history.CureTooEarly(kStart + 940);
+    history.DotLanded(kStart + 1000);
+
+    // Where the strip's zero and mark lie is its layout's test; here, what they are drawn
+    // with and that the mark comes over the line.
+    const Area area{400, 200, 10, 6};
+    const DrawingList strip = StripPicture(history, area, kStrong);
+    const StripDrawing stripLayout = LayOutStrip(history, area);
+    ASSERT_EQ(stripLayout.earlyMarks.size(), 1U);
+    const auto zeroAt = std::find(strip.begin(), strip.end(),
+                                  DrawingItem(Line{stripLayout.zero, {colours::kAxis}}));
+    const auto earlyAt =
+        std::find(strip.begin(), strip.end(),
+                  DrawingItem(Line{stripLayout.earlyMarks[0], {colours::kEarly, kStrong}}));
+    ASSERT_NE(zeroAt, strip.end());
+    ASSERT_NE(earlyAt, strip.end());
+    EXPECT_LT(zeroAt, earlyAt) << "the mark over the zero line";
+
+    // On the chart, as its layout test: zero across at y 94, the early cure at 107,141.
+    const DrawingList chart = ChartPicture(history, area, kStrong);
+    EXPECT_NE(std::find(chart.begin(), chart.end(),
+                        DrawingItem(Line{{{36, 94}, {389, 94}}, {colours::kAxis}})),
+              chart.end());
+    EXPECT_NE(
+        std::find(chart.begin(), chart.end(), DrawingItem(Fill{{104, 138, 7, 7}, colours::kEarly})),
+        chart.end());
 }
 
 TEST(HistoryPicture, DrawsAColumnOfRemovalsAsOneBarTheDotsWidth) {

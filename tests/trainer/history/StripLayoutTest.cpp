@@ -101,3 +101,54 @@ TEST(StripLayout, FitsADelayOfAnyLength) {
 
 } // namespace
 } // namespace trainer::history
+
+namespace trainer::history {
+namespace {
+
+// An early cure 35 ms before its landing beside removals of 75, 0 and 140 ms. With a
+// minus, a number takes five digits' room; seven steps fit, and of 35 + 140 ms the
+// roundest step in six is 50: the axis from -50 at x 50 to 150 at 383, a value v at
+// 50 + (v + 50) × 333 / 200, zero at 133.
+TEST(StripLayout, PutsALandedEarlyCureLeftOfZero) {
+    RemovalHistory history(kStart);
+    for (const std::uint32_t delay : {75U, 0U, 140U}) {
+        Remove(history, delay);
+    }
+    history.CureTooEarly(kStart + 965);
+    history.DotLanded(kStart + 1000);
+    // An early cure of the next cast, whose landing has not come: counted, not placed.
+    history.CureTooEarly(kStart + 1100);
+    const StripDrawing strip = LayOutStrip(history, kArea);
+
+    EXPECT_EQ(strip.scale.step, 50U);
+    EXPECT_EQ(strip.scale.top, 150U);
+    EXPECT_EQ(strip.scale.below, 50U);
+    EXPECT_EQ(strip.axis, (Segment{{50, 80}, {383, 80}}));
+    EXPECT_EQ(Xs(strip.ticks), (std::vector<int>{50, 133, 217, 300, 383}));
+    EXPECT_EQ(strip.tickLabels[0], (Label{{50, 84}, Anchor::TopCenter, "−50"}));
+    EXPECT_EQ(strip.tickLabels[1], (Label{{133, 84}, Anchor::TopCenter, "0"}));
+    EXPECT_EQ(strip.zero, (Segment{{133, 24}, {133, 80}}));
+    // -35 ms at 50 + 25.0.
+    EXPECT_EQ(strip.earlyMarks, (std::vector<Segment>{{{75, 24}, {75, 80}}}));
+    EXPECT_EQ(Xs(strip.recentMarks), (std::vector<int>{258, 133, 366}));
+    EXPECT_EQ(strip.earlyCount, (Label{{20, 57}, Anchor::Center, "1"}));
+}
+
+TEST(StripLayout, StaysOneSidedUntilAnEarlyCuresLandingComes) {
+    RemovalHistory history(kStart);
+    Remove(history, 140);
+    history.CureTooEarly(kStart + 1100);
+    const StripDrawing before = LayOutStrip(history, kArea);
+    EXPECT_EQ(before.scale.below, 0U);
+    EXPECT_TRUE(before.earlyMarks.empty());
+    EXPECT_EQ(before.earlyCount.text, "1");
+
+    history.DotLanded(kStart + 1150);
+    const StripDrawing after = LayOutStrip(history, kArea);
+    EXPECT_GT(after.scale.below, 0U);
+    EXPECT_EQ(after.earlyMarks.size(), 1U);
+    EXPECT_EQ(after.earlyCount.text, "0");
+}
+
+} // namespace
+} // namespace trainer::history
