@@ -79,11 +79,14 @@ void FloatingWindow::RestrictWindowManagerActions() {
 
 void FloatingWindow::PlaceAt(const QRect& place) {
     createdAt_ = place.topLeft();
+    putAt_ = place;
     setGeometry(place);
 }
 
 QRect FloatingWindow::Place() const {
-    return placedByUser_ ? geometry() : QRect(createdAt_, size());
+    // The rectangle as it was put, size included: scaled, Qt may round the size the
+    // window gets, and that is no more the user's doing than a stale position.
+    return placedByUser_ || !putAt_ ? geometry() : *putAt_;
 }
 
 void FloatingWindow::MoveTo(QPoint position) {

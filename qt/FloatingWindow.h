@@ -95,6 +95,8 @@ private:
     WindowSystem& windowSystem_;
     QWidget* clientArea_;
     QPoint createdAt_;
+    // Where the program last put the window, until the user moves or resizes it.
+    std::optional<QRect> putAt_;
     // From the first move or resize on, Qt knows where the window is.
     bool placedByUser_ = false;
     std::optional<Gesture> gesture_;

@@ -235,6 +235,27 @@ class UntouchedRun(TrainerTestCase):
                     with open(path, "rb") as file:
                         self.assertEqual(file.read(), starting)
 
+    def test_a_scaled_first_run_minimized_and_restored_writes_nothing(self):
+        # Scaled, the toolkit may round a floating window's size: a window the program put
+        # somewhere is still not the user's. The Windows program is scaled by Wine's
+        # LogPixels, so its run at 144 dpi is the scaled one.
+        scaled = {"QT_SCALE_FACTOR": "1.5"} if self.session.frontend.name == "qt" else None
+        env = self.session.frontend.fresh_settings(self.session.desktop)
+        trainer = self.launch_trainer(f"{self.stem()}-run", extra_env=scaled,
+                                      settings_of=SimpleNamespace(settings_env=env))
+        self.addCleanup(trainer.stop)
+        time.sleep(IDLE_RUN)
+        self.xt.minimize(trainer.windows.main)
+        wait_until(lambda: self.xt.is_viewable(trainer.windows.mob_bar), MOVE_TIMEOUT,
+                   "the bars hidden with the main window", lambda shown: not shown)
+        trainer.restore_main(MOVE_TIMEOUT)
+        time.sleep(IDLE_RUN)
+        self.screenshot("restored")
+        self.xt.close_request(trainer.windows.main)
+        self.assertEqual(trainer.process.wait(EXIT_TIMEOUT), 0)
+        path = self.session.frontend.settings_file(env)
+        self.assertFalse(os.path.exists(path), "a file written with no action of the user's")
+
 
 def _stored(path):
     stored = configparser.ConfigParser()
